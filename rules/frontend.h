@@ -1,0 +1,42 @@
+// The few things the rules need from the window side; the game window implements it, tests fake it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace gyrell {
+
+enum class Sound { Fire, Blaat, Eliminate, Nextlevel };
+
+// Every call is synchronous: a message returns only when the player has closed it, and while it is
+// open the window side keeps delivering ticks (Game::Updategrid) if the timer is on.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    virtual void setTimerEnabled(bool on) = 0;
+    // 1 means the normal game tick, 250 the slowed pace of the arcade level message.
+    virtual void setTimerInterval(int milliseconds) = 0;
+
+    // Modal information box at the main window's left + 100, top.
+    virtual void showLevelMessage(const std::string& text) = 0;
+    // Modal information box placed by the window system.
+    virtual void showGameOverMessage(const std::string& text) = 0;
+    // Modal Yes/No question; true only for Yes.
+    virtual bool confirmNewGame(const std::string& text) = 0;
+
+    virtual void requestSound(Sound sound) = 0;
+    virtual void loopMusic() = 0;
+    virtual void drawScreen() = 0;
+    // Brush black and text white on the playfield picture, as at the start of every game.
+    virtual void resetCanvasColours() = 0;
+
+    // The modal name entry of a new high score: the name confirmed with OK, in the stored 8-bit
+    // encoding, or nothing when the dialog was closed without OK.
+    virtual std::optional<std::string> askHighscoreName() = 0;
+
+    // Whether the game is the active application.
+    virtual bool isActive() = 0;
+};
+
+}  // namespace gyrell

@@ -1,0 +1,80 @@
+// The game rules: launching and flight, matching and scoring, new game, game over and the order of a tick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "frontend.h"
+#include "gamestate.h"
+#include "grid.h"
+#include "prefsdata.h"
+#include "random.h"
+
+namespace gyrell {
+
+namespace Text {
+inline constexpr const char* Newgamequestion = "Are you sure you want to start a new game?";
+inline constexpr const char* Gameover = "Game Over: You ran out of blocks.";
+}  // namespace Text
+
+struct Cellpos {
+    int column;
+    int row;
+    bool operator==(const Cellpos&) const = default;
+};
+
+class Game {
+public:
+    Game(Prefsdata& prefs, Frontend& frontend, Random& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Grid grid;
+    Gamestate state;
+    std::string Newname;   // the name confirmed last in the name entry, 8-bit encoded
+
+    Prefsdata& prefs() { return prefs_; }
+    const Prefsdata& prefs() const { return prefs_; }
+
+    // Board and queue.
+    void Newlevel(std::int8_t size);
+    void Shiftqueue();
+
+    // Launching and flight.
+    static Cellpos Pixeltocell(int x, int y);
+    void mainpicMouseDown(int x, int y);
+    void Presslauncher(int column, int row);
+    void Fireblock(std::int8_t column, std::int8_t row);
+    void Gamestep(bool active);
+    void Flightstep();
+    void Countdownstep();
+
+    // Board resolution.
+    void Checkrows();
+    void Scorerows(std::int32_t eliminated);
+
+    // New game and the tick.
+    void Restart();
+    void Updategrid();
+
+    // Offers the current score to a table; asks for a name when it earns a place.
+    void Checkhighscore(Highscoretable& table);
+
+private:
+    void Strategicadvance();
+    void Arcadeadvance();
+    void Gameoverstep();
+
+    Prefsdata& prefs_;
+    Frontend& frontend_;
+    Random& random_;
+};
+
+// Arithmetic on counters that a hand-edited settings file can push to the ends of their range.
+std::int32_t saturate32(std::int64_t value);
+std::int32_t countdownFor(std::int32_t level);        // 1100 - 100 * level, at least 50
+std::int32_t strategicBlocksFor(std::int32_t level);  // 50 - 5 * level, at least 20
+std::int32_t arcadeTargetFor(std::int32_t level);     // level div 4 + 4, at most 5
+
+}  // namespace gyrell

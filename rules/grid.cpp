@@ -1,0 +1,72 @@
+// The picture form of a board, so that tests and bug reports show the board they mean.
+#include "grid.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace gyrell {
+
+namespace {
+
+constexpr std::string_view Codechars = ".123456789abcdef#";
+
+Cell codeOf(char ch)
+{
+    if (ch == 'g') return Code::Launcher;
+    const auto at = Codechars.find(ch);
+    if (at == std::string_view::npos) throw std::invalid_argument(std::string("unknown cell character ") + ch);
+    return static_cast<Cell>(at);
+}
+
+char charOf(Cell code)
+{
+    if (code >= 0 && code < static_cast<int>(Codechars.size())) return Codechars[static_cast<std::size_t>(code)];
+    return '?';
+}
+
+}  // namespace
+
+Grid Grid::fromPicture(std::string_view picture)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char ch : picture) {
+        if (ch == '\n') {
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else if (ch != ' ' && ch != '\t' && ch != '\r') {
+            line += ch;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+
+    Grid grid;
+    int offset = 0;
+    if (lines.size() == 16) {
+        for (int c = 0; c < Gridsize; ++c)
+            for (int r = 0; r < Gridsize; ++r)
+                if (isBorder(c, r)) grid(c, r) = Code::Launcher;
+        offset = 1;
+    } else if (lines.size() != Gridsize) {
+        throw std::invalid_argument("a board picture has 16 or 18 lines");
+    }
+    const std::size_t width = lines.size();
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        if (lines[r].size() != width) throw std::invalid_argument("a board picture line has the wrong width");
+        for (std::size_t c = 0; c < width; ++c)
+            grid(static_cast<int>(c) + offset, static_cast<int>(r) + offset) = codeOf(lines[r][c]);
+    }
+    return grid;
+}
+
+std::string Grid::toPicture() const
+{
+    std::string out;
+    for (int r = 0; r < Gridsize; ++r) {
+        for (int c = 0; c < Gridsize; ++c) out += charOf((*this)(c, r));
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace gyrell
