@@ -1,0 +1,217 @@
+// Loadprefs and Saveprefs over a thin seam of POSIX file operations.
+#include "configfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace gyrell {
+
+std::string Inouterrortext(int error)
+{
+    switch (error) {
+    case ENOENT: return "File not found";
+    case ENOTDIR: return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EISDIR: return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "Disk full";
+    case EMFILE:
+    case ENFILE: return "Too many open files";
+    case EIO: return "I/O error";
+    case EBADF: return "File not open";
+    case ELOOP: return "Too many symbolic links";
+    case ENAMETOOLONG: return "File name too long";
+    case ENOMEM: return "Not enough memory";
+    default: {
+        // strerror's texts are already short capitalised phrases without a full stop.
+        const char* text = std::strerror(error);
+        return text != nullptr ? text : "I/O error " + std::to_string(error);
+    }
+    }
+}
+
+int Posixfileops::stat(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info); }
+int Posixfileops::lstat(const std::string& path, struct stat& info) { return ::lstat(path.c_str(), &info); }
+int Posixfileops::access(const std::string& path, int mode) { return ::access(path.c_str(), mode); }
+int Posixfileops::open(const std::string& path, int flags, mode_t mode) { return ::open(path.c_str(), flags, mode); }
+ssize_t Posixfileops::read(int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); }
+ssize_t Posixfileops::write(int fd, const void* buffer, size_t count) { return ::write(fd, buffer, count); }
+int Posixfileops::fsync(int fd) { return ::fsync(fd); }
+int Posixfileops::close(int fd) { return ::close(fd); }
+int Posixfileops::rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()); }
+int Posixfileops::unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+ssize_t Posixfileops::readlink(const std::string& path, std::string& target)
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return n;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<size_t>(n));
+            return n;
+        }
+        buffer.resize(buffer.size() * 2);  // the link may have been cut short
+    }
+}
+
+namespace {
+
+[[noreturn]] void raise(int error) { throw InOutError(Inouterrortext(error)); }
+
+}  // namespace
+
+Configfile::Configfile(std::string path) : path_(std::move(path)), ops_(posix_) {}
+
+Configfile::Configfile(std::string path, Fileops& ops) : path_(std::move(path)), ops_(ops) {}
+
+bool Configfile::Loadprefs(Prefsdata& prefs)
+{
+    std::memset(&prefs, 0, sizeof prefs);
+    loadFailed_ = false;
+
+    struct stat info{};
+    const bool found = ops_.stat(path_, info) == 0;
+    if (!found && errno != ENOENT && errno != ENOTDIR) {
+        loadFailed_ = true;
+        raise(errno);
+    }
+    if (!found || S_ISDIR(info.st_mode)) {
+        Defaultprefs(prefs);
+        return false;
+    }
+
+    // Read and write access, as the game always asked for: a file it could not save again refuses to load.
+    const int fd = ops_.open(path_, O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0) {
+        loadFailed_ = true;
+        raise(errno);
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(&prefs);
+    std::size_t got = 0;
+    int readError = 0;
+    while (got < Prefsdatasize) {
+        const ssize_t n = ops_.read(fd, bytes + got, Prefsdatasize - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readError = errno;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    const int closeError = ops_.close(fd) == 0 ? 0 : errno;
+
+    if (readError != 0 || got < Prefsdatasize || closeError != 0)
+        loadFailed_ = true;
+    if (readError != 0)
+        raise(readError);
+    if (got < Prefsdatasize)
+        throw InOutError("Read beyond end of file");
+    if (closeError != 0)
+        raise(closeError);
+    return true;
+}
+
+// Follows symbolic links so that the save replaces the file a link points to and keeps the link.
+std::string Configfile::resolvedPath()
+{
+    std::string path = path_;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info{};
+        if (ops_.lstat(path, info) != 0 || !S_ISLNK(info.st_mode))
+            return path;  // a missing file is created where it is named; other failures show up below
+        std::string target;
+        if (ops_.readlink(path, target) < 0)
+            raise(errno);
+        if (target.empty() || target.front() != '/') {
+            const auto slash = path.rfind('/');
+            if (slash != std::string::npos)
+                target = path.substr(0, slash + 1) + target;
+        }
+        path = std::move(target);
+    }
+    raise(ELOOP);
+}
+
+void Configfile::Saveprefs(const Prefsdata& prefs)
+{
+    const std::string target = resolvedPath();
+
+    struct stat info{};
+    bool exists = false;
+    if (ops_.stat(target, info) == 0)
+        exists = true;
+    else if (errno != ENOENT)
+        raise(errno);
+    if (exists && S_ISDIR(info.st_mode))
+        raise(EISDIR);
+    // The rename would replace a read-only file without asking; the file's own protection must still hold.
+    if (exists && ops_.access(target, W_OK) != 0)
+        raise(errno);
+
+    writeFile(target, prefs, exists ? (info.st_mode & 0777) : 0644);
+}
+
+void Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode)
+{
+    // In the same directory, so that the rename is atomic.
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ops_.open(temporary, flags, mode);
+    if (fd < 0 && errno == EEXIST) {  // left over from a crashed run with the same process id
+        ops_.unlink(temporary);
+        fd = ops_.open(temporary, flags, mode);
+    }
+    if (fd < 0)
+        raise(errno);
+
+    auto fail = [&](int error, bool open) {
+        if (open)
+            ops_.close(fd);
+        ops_.unlink(temporary);
+        if (error == 0)
+            throw InOutError("Disk full");
+        raise(error);
+    };
+
+    const ssize_t written = ops_.write(fd, &prefs, Prefsdatasize);
+    if (written < 0)
+        fail(errno, true);
+    if (static_cast<std::size_t>(written) < Prefsdatasize)
+        fail(0, true);  // a short write means the disk is full
+    if (ops_.fsync(fd) != 0)
+        fail(errno, true);
+    if (ops_.close(fd) != 0)
+        fail(errno, false);
+
+    // After a failed load the unreadable file is kept aside rather than overwritten.
+    const std::string backup = target + ".bak";
+    bool keptAside = false;
+    if (loadFailed_) {
+        struct stat info{};
+        if (ops_.stat(target, info) == 0) {
+            if (ops_.rename(target, backup) != 0)
+                fail(errno, false);
+            keptAside = true;
+        }
+    }
+    if (ops_.rename(temporary, target) != 0) {
+        const int error = errno;
+        if (keptAside)
+            ops_.rename(backup, target);
+        fail(error, false);
+    }
+    loadFailed_ = false;
+}
+
+}  // namespace gyrell
