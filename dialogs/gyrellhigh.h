@@ -1,0 +1,40 @@
+// The name entry shown when a score earns a place in a high-score table.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gyrell {
+
+class TNewhigh : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Namelimit = 100;
+
+    explicit TNewhigh(QWidget* parent = nullptr);
+
+    // Shows the dialog modally. Returns the name confirmed with OK, or nothing when the dialog was
+    // closed otherwise; the field keeps its text for the next time either way.
+    std::optional<QString> ask();
+
+    // Takes the field's text as the confirmed name and closes the dialog.
+    void Button1Click();
+
+    QLabel* Label1;
+    QLineEdit* Nameentry;
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<QString> confirmed_;
+};
+
+}  // namespace gyrell

@@ -1,0 +1,141 @@
+// The preferences dialog: starting level, sound, music, training mode and game style.
+#include "gyrellprefs.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstring>
+
+#include "dialogfont.h"
+#include "game.h"
+#include "modal.h"
+#include "radiogroup.h"
+
+namespace gyrell {
+
+namespace {
+
+constexpr std::array<std::int32_t, 3> Startlevels{1, 5, 10};
+
+int levelItem(std::int32_t startlevel)
+{
+    for (std::size_t i = 0; i < Startlevels.size(); ++i)
+        if (Startlevels[i] == startlevel) return static_cast<int>(i);
+    return -1;
+}
+
+QCheckBox* checkBox(const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QPushButton* button(const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace
+
+TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
+{
+    setWindowTitle("Preferences");
+    setFont(dialogFont());
+    setFixedSize(359, 245);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 345, 137);
+
+    Startinglevel = new Radiogroup("Starting level", {"Level 1", "Level 5", "Level 10"}, this);
+    Startinglevel->setGeometry(16, 16, 161, 121);
+    Startinglevel->setItemIndex(0);
+
+    Soundon = checkBox("Sound", {184, 32, 161, 17}, this);
+    Musicon = checkBox("Music", {184, 72, 161, 17}, this);
+    Trainingmode = checkBox("Training mode", {184, 112, 161, 17}, this);
+
+    Gamestyleselect = new Radiogroup("Game style",
+                                     {"Arcade (Timer active, fired block changes the blocks it hits)",
+                                      "Strategy (Timer inactive, fired block changes all blocks in its path)"},
+                                     this);
+    Gamestyleselect->setGeometry(8, 152, 345, 57);
+    Gamestyleselect->setItemIndex(0);
+
+    OKBtn = button("OK", {8, 216, 169, 25}, this);
+    OKBtn->setDefault(true);
+    CancelBtn = button("Cancel", {184, 216, 169, 25}, this);
+    connect(OKBtn, &QPushButton::clicked, this, &TPreferencesdialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TPreferencesdialog::CancelBtnClick);
+
+    QWidget* order[] = {OKBtn,        CancelBtn,
+                        Startinglevel->item(0), Startinglevel->item(1), Startinglevel->item(2),
+                        Soundon,      Trainingmode, Musicon,
+                        Gamestyleselect->item(0), Gamestyleselect->item(1)};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    OKBtn->setFocus();
+}
+
+void TPreferencesdialog::showEvent(QShowEvent* event)
+{
+    Loadcurrent();
+    QDialog::showEvent(event);
+}
+
+void TPreferencesdialog::Loadcurrent()
+{
+    // A starting level the dialog cannot show keeps whatever item was selected before.
+    if (const int item = levelItem(prefs_.Startlevel); item >= 0) Startinglevel->setItemIndex(item);
+    Trainingmode->setChecked(prefs_.Training != 0);
+    Soundon->setChecked(prefs_.Sound != 0);
+    Musicon->setChecked(prefs_.Music != 0);
+    // A style of 2 or more shows as Strategy, a negative one as no selection.
+    Gamestyleselect->setItemIndex(prefs_.Style >= 1 ? 1 : prefs_.Style);
+}
+
+bool TPreferencesdialog::confirmTraining()
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), Text::Trainingquestion,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return execModal(box) == QMessageBox::Yes;
+}
+
+void TPreferencesdialog::OKBtnClick()
+{
+    prefs_.Sound = Soundon->isChecked() ? 1 : 0;
+    prefs_.Music = Musicon->isChecked() ? 1 : 0;
+    // Asked at every OK while ticked, even when training mode was already on.
+    prefs_.Training = Trainingmode->isChecked() && confirmTraining() ? 1 : 0;
+    prefs_.Style = Gamestyleselect->itemIndex();
+    if (const int item = Startinglevel->itemIndex(); item >= 0)
+        prefs_.Startlevel = Startlevels[static_cast<std::size_t>(item)];
+    accept();
+}
+
+void TPreferencesdialog::CancelBtnClick() { reject(); }
+
+void Prefsclick(TPreferencesdialog& dialog, Game& game, const std::function<void()>& checkprefs)
+{
+    Prefsdata& prefs = game.prefs();
+    Q_ASSERT(&prefs == &dialog.prefs());
+    Prefsdata before;
+    std::memcpy(&before, &prefs, Prefsdatasize);
+
+    execModal(dialog);
+
+    if (prefs.Training != before.Training || prefs.Style != before.Style || prefs.Startlevel != before.Startlevel) {
+        // The game just closed was played under the old style, so its score belongs to that table.
+        game.Checkhighscore(prefs.tableFor(before.Style));
+        game.state.Score = -1;
+        game.Restart();
+    }
+    checkprefs();
+}
+
+}  // namespace gyrell

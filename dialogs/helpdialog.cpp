@@ -1,0 +1,120 @@
+// The help window: fixed texts, of which the three about the style follow the style in force.
+#include "helpdialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "dialogfont.h"
+
+#if GYRELL_HAVE_PICTURES
+#include "pictures.h"
+#endif
+
+namespace gyrell {
+
+namespace {
+
+QLabel* label(const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QFrame* raisedFrame(const QRect& geometry, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QPixmap picture()
+{
+#if GYRELL_HAVE_PICTURES
+    return QPixmap::fromImage(helpPicture());
+#else
+    QPixmap stand_in(320, 60);
+    stand_in.fill(Qt::darkCyan);
+    return stand_in;
+#endif
+}
+
+}  // namespace
+
+THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
+{
+    setWindowTitle("About");
+    setFont(dialogFont());
+    setFixedSize(647, 262);
+
+    Bevel1 = raisedFrame({8, 8, 337, 161}, this);
+    Credits1 = label("The Gyrell", {16, 16, 88, 20}, this);
+    Credits1->setWordWrap(false);
+    Credits1->setFont(dialogFont(16, true));
+    Image1 = new QLabel(this);
+    Image1->setGeometry(16, 40, 320, 60);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(picture());
+    Label5 = label(Text::Credits, {16, 105, 320, 39}, this);
+    Warranty = label(Text::Warranty, {8, 176, 337, 39}, this);
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setGeometry(8, 216, 337, 41);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &THelpdialog::OKBtnClick);
+
+    Bevel2 = raisedFrame({352, 8, 289, 249}, this);
+    Label1 = label(Text::Helpobject, {360, 16, 273, 52}, this);
+    Label2 = label(Text::Helpcatch, {360, 72, 264, 39}, this);
+    Arcade1 = label(Text::Arcadetimer, {360, 112, 271, 26}, this);
+    Arcade2 = label(Text::Arcadeblocks, {360, 144, 267, 39}, this);
+    Arcade3 = label(Text::Arcadelevel, {360, 184, 271, 65}, this);
+    Strategic1 = label(Text::Strategicrows, {360, 112, 262, 26}, this);
+    Strategic2 = label(Text::Strategicblocks, {360, 144, 255, 26}, this);
+    Strategic3 = label(Text::Strategiclevel, {360, 184, 268, 26}, this);
+
+    OKBtn->setFocus();
+    FormActivate();
+}
+
+void THelpdialog::showHelp()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpdialog::FormActivate()
+{
+    const bool arcade = prefs_.Style == 0;
+    for (QLabel* text : {Arcade1, Arcade2, Arcade3}) text->setVisible(arcade);
+    for (QLabel* text : {Strategic1, Strategic2, Strategic3}) text->setVisible(!arcade);
+}
+
+void THelpdialog::OKBtnClick() { hide(); }
+
+bool THelpdialog::event(QEvent* event)
+{
+    // The style may have changed in the preferences since the window was last in front.
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+void THelpdialog::keyPressEvent(QKeyEvent* event)
+{
+    // Only OK, Enter and the close box hide the window; Escape is not one of them.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace gyrell

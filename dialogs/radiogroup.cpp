@@ -1,0 +1,52 @@
+// Radio groups laid out the classic way: the items share the height below the title in equal rows.
+#include "radiogroup.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QRadioButton>
+
+namespace gyrell {
+
+Radiogroup::Radiogroup(const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this))
+{
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        group_->addButton(button, count());
+        items_.push_back(button);
+    }
+    arrangeItems();
+}
+
+int Radiogroup::itemIndex() const { return group_->checkedId(); }
+
+void Radiogroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < count()) {
+        item(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last checked button, so lift the rule for a moment.
+    group_->setExclusive(false);
+    for (QRadioButton* button : items_) button->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void Radiogroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrangeItems();
+}
+
+void Radiogroup::arrangeItems()
+{
+    if (items_.empty()) return;
+    const int titleHeight = fontMetrics().height();
+    const int rows = count();
+    const int free = height() - titleHeight - 5;
+    const int rowHeight = free / rows;
+    const int top = titleHeight + 1 + (free - rowHeight * rows) / 2;
+    for (int i = 0; i < rows; ++i) item(i)->setGeometry(8, top + i * rowHeight, width() - 16, rowHeight);
+}
+
+}  // namespace gyrell
