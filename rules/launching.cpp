@@ -1,1 +1,129 @@
-// placeholder
+// Turning a press or a spent countdown into a block in flight, and moving that block one cell per tick.
+
+#include "game.h"
+
+namespace gyrell {
+
+namespace {
+
+constexpr int Ringorigin = 20;
+constexpr int Cellsize = 20;
+constexpr std::int32_t Autolaunchpenalty = 5;
+
+// Column and row step of a launcher: inward from whichever edge it stands on.
+int stepFor(int position) { return position == 0 ? 1 : position == Gridsize - 1 ? -1 : 0; }
+
+Cell nextColour(Cell code) { return code >= Code::Lastcolour ? Code::Firstcolour : static_cast<Cell>(code + 1); }
+
+}  // namespace
+
+Cellpos Game::Pixeltocell(int x, int y)
+{
+    // Integer division truncates toward zero, so the pixels just left of and above the ring map to 0 too.
+    return {(x - Ringorigin) / Cellsize, (y - Ringorigin) / Cellsize};
+}
+
+void Game::mainpicMouseDown(int x, int y)
+{
+    const Cellpos cell = Pixeltocell(x, y);
+    if (isBorder(cell.column, cell.row)) Presslauncher(cell.column, cell.row);
+}
+
+void Game::Presslauncher(int column, int row)
+{
+    const int inwardColumn = column + stepFor(column);
+    const int inwardRow = row + stepFor(row);
+    if (grid(inwardColumn, inwardRow) != Code::Empty) {
+        frontend_.requestSound(Sound::Blaat);
+    } else {
+        frontend_.requestSound(Sound::Fire);
+        Fireblock(static_cast<std::int8_t>(column), static_cast<std::int8_t>(row));
+    }
+    grid(column, row) = Code::Flash1;
+}
+
+void Game::Fireblock(std::int8_t column, std::int8_t row)
+{
+    state.Countdown = countdownFor(state.Level);
+    state.Flightblock = state.Blockqueue[0];
+    Shiftqueue();
+    state.Flightcolumn = column;
+    state.Flightrow = row;
+    state.Stepcolumn = 0;
+    state.Steprow = 0;
+    if (column == 0) state.Stepcolumn = 1;
+    if (row == 0) state.Steprow = 1;
+    if (column == Gridsize - 1) state.Stepcolumn = -1;
+    if (row == Gridsize - 1) state.Steprow = -1;
+    if (!prefs_.training()) state.Blocksleft = saturate32(static_cast<std::int64_t>(state.Blocksleft) - 1);
+}
+
+void Game::Gamestep(bool active)
+{
+    if (!active) return;
+    if (state.Flightblock > 0)
+        Flightstep();
+    else
+        Countdownstep();
+}
+
+void Game::Flightstep()
+{
+    const int c = state.Flightcolumn;
+    const int r = state.Flightrow;
+    const int nc = c + state.Stepcolumn;
+    const int nr = r + state.Steprow;
+
+    if (!isInterior(nc, nr)) {
+        // Flown out through the far side: the block is lost, the launcher beyond is left alone.
+        if (isInterior(c, r)) grid(c, r) = Code::Empty;
+        state.Flightblock = 0;
+        return;
+    }
+
+    if (grid(nc, nr) > Code::Empty) {
+        // A block still standing on its launcher hits nothing: only the automatic launch gets there.
+        if (isColour(grid(nc, nr)) && isInterior(c, r)) {
+            if (prefs_.Style == static_cast<std::int32_t>(Gamestyle::Arcade)) {
+                grid(nc, nr) = nextColour(grid(nc, nr));
+            } else {
+                // The launcher ring always ends the walk, so it never leaves the board.
+                int wc = nc;
+                int wr = nr;
+                do {
+                    grid(wc, wr) = nextColour(grid(wc, wr));
+                    wc += state.Stepcolumn;
+                    wr += state.Steprow;
+                } while (isColour(grid(wc, wr)));
+            }
+        }
+        state.Flightblock = 0;
+        return;
+    }
+
+    if (isInterior(c, r)) grid(c, r) = Code::Empty;
+    state.Flightcolumn = static_cast<std::int8_t>(nc);
+    state.Flightrow = static_cast<std::int8_t>(nr);
+    grid(nc, nr) = state.Flightblock;
+}
+
+void Game::Countdownstep()
+{
+    if (prefs_.training()) return;
+    if (prefs_.arcade()) state.Countdown = saturate32(static_cast<std::int64_t>(state.Countdown) - 1);
+    if (state.Countdown > 0) return;
+
+    state.Score = saturate32(static_cast<std::int64_t>(state.Score) - Autolaunchpenalty);
+    int column;
+    int row;
+    if (random_(2) == 0) {
+        column = random_(Gridsize);
+        row = random_(2) == 0 ? 0 : Gridsize - 1;
+    } else {
+        column = random_(2) == 0 ? 0 : Gridsize - 1;
+        row = random_(Gridsize);
+    }
+    Fireblock(static_cast<std::int8_t>(column), static_cast<std::int8_t>(row));
+}
+
+}  // namespace gyrell

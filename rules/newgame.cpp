@@ -1,1 +1,60 @@
-// placeholder
+// A new game, the order of one tick, game over, and offering a finished game's score to a high-score table.
+#include "game.h"
+
+namespace gyrell {
+
+void Game::Restart()
+{
+    if (state.Score > 0 && !frontend_.confirmNewGame(Text::Newgamequestion)) return;
+    // A tick inside the question may have ended the game meanwhile; the new game starts all the same.
+    Checkhighscore(prefs_.currentTable());
+
+    random_.Randomize();
+    frontend_.resetCanvasColours();
+    state.Level = prefs_.Startlevel;
+    state.Score = 0;
+    state.Blocksleft = prefs_.arcade() ? 20 : strategicBlocksFor(state.Level);
+    state.Countdown = countdownFor(state.Level);
+    state.Flightblock = 0;
+    for (auto& entry : state.Blockqueue) entry = static_cast<std::int8_t>(random_.colour());
+    Newlevel(prefs_.arcade() ? static_cast<std::int8_t>(state.Level) : std::int8_t{4});
+    frontend_.setTimerEnabled(true);
+    state.Target = state.Level == 1 ? 3 : arcadeTargetFor(state.Level);
+}
+
+void Game::Updategrid()
+{
+    frontend_.loopMusic();
+    Gamestep(frontend_.isActive());
+    frontend_.drawScreen();
+    Checkrows();
+    if (state.Blocksleft <= 0 && state.Flightblock == 0) Gameoverstep();
+}
+
+void Game::Gameoverstep()
+{
+    frontend_.setTimerEnabled(false);
+    frontend_.showGameOverMessage(Text::Gameover);
+    Checkhighscore(prefs_.currentTable());
+    state.Score = -1;
+    Restart();
+}
+
+void Game::Checkhighscore(Highscoretable& table)
+{
+    int k = 1;
+    while (k < Highscoreplaces && table.place(k).Points > state.Score) ++k;
+    if (table.place(k).Points > state.Score || state.Score <= 0) return;
+
+    // Whole entries move, gap bytes and all; the entry at place 5 falls off.
+    for (int j = Highscoreplaces - 1; j >= k; --j) table.place(j + 1) = table.place(j);
+
+    frontend_.setTimerEnabled(false);
+    if (auto name = frontend_.askHighscoreName()) Newname = std::move(*name);
+    frontend_.setTimerEnabled(true);
+
+    table.place(k).setName(Newname);
+    table.place(k).Points = state.Score;
+}
+
+}  // namespace gyrell

@@ -1,1 +1,132 @@
-// placeholder
+// The board resolution of every tick: animations, lines of three or more, scoring and the level advance.
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "game.h"
+
+namespace gyrell {
+
+namespace {
+
+constexpr int Bonusticks = 63;
+constexpr std::int32_t Strategicleft = 8;   // the level advances at this many occupied cells or fewer
+constexpr std::int32_t Arcadeblockcap = 20;
+
+std::int32_t levelTerm(std::int32_t level) { return level < 5 ? saturate32(5 - static_cast<std::int64_t>(level)) : 0; }
+
+}  // namespace
+
+void Game::Checkrows()
+{
+    // 1. Animations: vanishing frames and launcher flashes step on once per tick.
+    for (Cell& code : grid.Cells) {
+        if (code == Code::Vanish5) code = Code::Empty;
+        if ((code >= Code::Vanish1 && code < Code::Vanish5) || code == Code::Flash1 || code == Code::Flash2) ++code;
+    }
+
+    // 2. Lines. While a block flies, every candidate starting in its column or row waits: that keeps the
+    // flying block (which stands in the grid) out of lines, at the price of holding back a few others.
+    std::array<bool, Gridsize * Gridsize> marks{};
+    const auto mark = [&](int c, int r) { marks[static_cast<std::size_t>(c * Gridsize + r)] = true; };
+    const auto excluded = [&](int c, int r) {
+        return state.Flightblock != 0 && (c == state.Flightcolumn || r == state.Flightrow);
+    };
+    const auto isLine = [&](int c, int r, int dc, int dr) {
+        const Cell code = grid(c, r);
+        return isColour(code) && grid(c + dc, r + dr) == code && grid(c + 2 * dc, r + 2 * dr) == code &&
+               !excluded(c, r);
+    };
+    for (int a = Firstinterior; a <= Lastinterior; ++a) {
+        for (int b = Firstinterior; b <= Lastinterior - 2; ++b) {
+            if (isLine(a, b, 0, 1)) {
+                mark(a, b);
+                mark(a, b + 1);
+                mark(a, b + 2);
+            }
+            if (isLine(b, a, 1, 0)) {
+                mark(b, a);
+                mark(b + 1, a);
+                mark(b + 2, a);
+            }
+        }
+    }
+
+    // 3. Count what stands on the board, then start the marked cells vanishing.
+    std::int32_t eliminated = 0;
+    std::int32_t occupied = 0;
+    for (int c = Firstinterior; c <= Lastinterior; ++c) {
+        for (int r = Firstinterior; r <= Lastinterior; ++r) {
+            if (grid(c, r) > Code::Empty) ++occupied;
+            if (marks[static_cast<std::size_t>(c * Gridsize + r)]) {
+                grid(c, r) = Code::Vanish1;
+                ++eliminated;
+            }
+        }
+    }
+
+    // 4. Scoring.
+    if (eliminated > 0) Scorerows(eliminated);
+
+    // 5. and 6. Strategic target and the level decision; only styles exactly 0 and 1 take part here.
+    const bool strategic = prefs_.Style == static_cast<std::int32_t>(Gamestyle::Strategic);
+    const bool arcade = prefs_.Style == static_cast<std::int32_t>(Gamestyle::Arcade);
+    if (strategic) state.Target = occupied - Strategicleft;
+
+    if (strategic && occupied <= Strategicleft)
+        Strategicadvance();
+    else if (arcade && eliminated >= state.Target)
+        Arcadeadvance();
+    else if (eliminated >= 1)
+        frontend_.requestSound(Sound::Eliminate);
+}
+
+void Game::Scorerows(std::int32_t eliminated)
+{
+    if (prefs_.training()) return;
+
+    const std::int64_t points = eliminated >= 3 ? static_cast<std::int64_t>(state.Level) * (eliminated - 2) : 0;
+    state.Score = saturate32(state.Score + points);
+    if (points > state.Level) {
+        state.Messagetext = std::to_string(points) + " point bonus!";
+        state.Messagetimer = Bonusticks;
+    }
+
+    if (prefs_.Style != static_cast<std::int32_t>(Gamestyle::Arcade)) return;
+    // The fewer blocks the player has left, the more a line gives back.
+    const std::int64_t award = std::llabs((4 * (Arcadeblockcap - static_cast<std::int64_t>(state.Blocksleft))) / 20);
+    const std::int64_t blocks = state.Blocksleft + award + levelTerm(state.Level);
+    state.Blocksleft = saturate32(std::min<std::int64_t>(blocks, Arcadeblockcap));
+}
+
+void Game::Strategicadvance()
+{
+    frontend_.setTimerEnabled(false);
+    state.Level = static_cast<std::int32_t>(static_cast<std::uint32_t>(state.Level) + 1u);
+    Newlevel(4);
+    frontend_.requestSound(Sound::Nextlevel);
+    state.Score = saturate32(static_cast<std::int64_t>(state.Score) + state.Blocksleft);
+    if (state.Blocksleft > 0) {
+        state.Messagetext = std::to_string(state.Blocksleft) + " point bonus for blocks remaining!";
+        state.Messagetimer = Bonusticks;
+    }
+    frontend_.showLevelMessage("You are now entering level " + std::to_string(state.Level) + ".");
+    frontend_.setTimerEnabled(true);
+    state.Blocksleft = strategicBlocksFor(state.Level);
+}
+
+void Game::Arcadeadvance()
+{
+    frontend_.setTimerInterval(250);
+    state.Level = static_cast<std::int32_t>(static_cast<std::uint32_t>(state.Level) + 1u);
+    state.Target = arcadeTargetFor(state.Level);
+    frontend_.requestSound(Sound::Nextlevel);
+    // Ticks go on at the slower pace while this message is open, on the old board, and may advance again.
+    frontend_.showLevelMessage("You are now entering level " + std::to_string(state.Level) +
+                               ", where you will have to simultaneously eliminate " + std::to_string(state.Target) +
+                               " blocks.");
+    Newlevel(static_cast<std::int8_t>(state.Level));
+    frontend_.setTimerInterval(1);
+}
+
+}  // namespace gyrell
