@@ -1,0 +1,34 @@
+// The players are members built in the order of the files, so a failing file leaves nothing open.
+#include "soundboard.h"
+
+namespace gyrell {
+
+namespace {
+
+// The tune sits under the effects; the limiter catches what the sums still push over.
+constexpr float Musicgain = 1.0f;
+constexpr float Effectgain = 0.8f;
+
+}  // namespace
+
+Soundboard::Soundboard() : Soundboard(Directoryreader{}) {}
+
+Soundboard::Soundboard(const Soundfilereader& files)
+    : audio("Gyrell1.mid"),
+      MediaPlayer1(audio, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain),
+      Firesound(audio, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
+      Eliminatesound(audio, "gyrell2.wav", files.read("gyrell2.wav"), Effectgain),
+      Nextlevelsound(audio, "gyrell3.wav", files.read("gyrell3.wav"), Effectgain),
+      Blaatsound(audio, "gyrell4.wav", files.read("gyrell4.wav"), Effectgain)
+{
+    MediaPlayer1.setAutoRewind(false);
+}
+
+Soundboard::~Soundboard() = default;
+
+void Soundboard::checkprefs(const Prefsdata& prefs) { gyrell::checkprefs(players, prefs); }
+void Soundboard::Loopmusic() { gyrell::Loopmusic(players); }
+void Soundboard::request(Sound sound) { playSound(players, sound); }
+void Soundboard::shutdown() { shutdownSound(players); }
+
+}  // namespace gyrell

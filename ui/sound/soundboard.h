@@ -1,0 +1,47 @@
+// The main window's five media players on one audio device, and the game's calls on them.
+#pragma once
+
+#include "audiodevice.h"
+#include "frontend.h"
+#include "mediaerror.h"
+#include "midiplayer.h"
+#include "prefsdata.h"
+#include "soundcontrol.h"
+#include "soundfiles.h"
+#include "waveplayer.h"
+
+namespace gyrell {
+
+class Soundboard {
+public:
+    // Opens the device and the five files, from the current working directory unless a reader is
+    // given. Throws MediaError naming the file (or the device) and the reason.
+    Soundboard();
+    explicit Soundboard(const Soundfilereader& files);
+    ~Soundboard();
+    Soundboard(const Soundboard&) = delete;
+    Soundboard& operator=(const Soundboard&) = delete;
+
+    void checkprefs(const Prefsdata& prefs);
+    void Loopmusic();
+    void request(Sound sound);
+    // Stops and closes the five players; the device goes with the board.
+    void shutdown();
+
+    Audiodevice& device() { return audio; }
+
+private:
+    Audiodevice audio;
+
+public:
+    Midiplayer MediaPlayer1;
+    Waveplayer Firesound;
+    Waveplayer Eliminatesound;
+    Waveplayer Nextlevelsound;
+    Waveplayer Blaatsound;
+
+private:
+    Soundplayers players{MediaPlayer1, Firesound, Eliminatesound, Nextlevelsound, Blaatsound};
+};
+
+}  // namespace gyrell

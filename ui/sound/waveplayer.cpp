@@ -1,0 +1,128 @@
+// Loads through SDL_LoadWAV from memory and converts with SDL's converter to float stereo.
+#include "waveplayer.h"
+
+#include "mediaerror.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace gyrell {
+
+namespace {
+
+std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_t> bytes, float gain)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec{};
+    std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr)
+        throw MediaError(name + ": " + SDL_GetError());
+    std::unique_ptr<std::uint8_t, void (*)(std::uint8_t*)> wave(data, &SDL_FreeWAV);
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Audiodevice::Channels,
+                          Audiodevice::Rate) < 0)
+        throw MediaError(name + ": " + SDL_GetError());
+    std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), wave.get(), length);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        throw MediaError(name + ": " + SDL_GetError());
+    const int converted = cvt.needed ? cvt.len_cvt : cvt.len;
+
+    std::vector<float> samples(static_cast<std::size_t>(converted) / sizeof(float) / Audiodevice::Channels
+                               * Audiodevice::Channels);
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+    if (samples.empty())
+        throw MediaError(name + ": the wave file holds no sound");
+    for (float& s : samples)
+        s *= gain;
+    return samples;
+}
+
+}  // namespace
+
+Waveplayer::Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
+                       float gain)
+    : device(device), samples(loadWave(name, bytes, gain))
+{
+    device.attach(*this);
+}
+
+Waveplayer::~Waveplayer()
+{
+    Close();
+}
+
+void Waveplayer::Play()
+{
+    Audiodevice::Lock lock(device);
+    if (!open)
+        return;
+    const auto length = static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
+    if (position >= length) {
+        if (!autoRewind)
+            return;
+        position = 0;
+    }
+    playing = true;
+}
+
+void Waveplayer::Stop()
+{
+    Audiodevice::Lock lock(device);
+    playing = false;
+}
+
+void Waveplayer::Rewind()
+{
+    Audiodevice::Lock lock(device);
+    playing = false;
+    position = 0;
+}
+
+std::int64_t Waveplayer::Position()
+{
+    Audiodevice::Lock lock(device);
+    return position;
+}
+
+std::int64_t Waveplayer::Length()
+{
+    Audiodevice::Lock lock(device);
+    return static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
+}
+
+void Waveplayer::Close()
+{
+    {
+        Audiodevice::Lock lock(device);
+        if (!open)
+            return;
+        open = false;
+        playing = false;
+        position = 0;
+    }
+    device.detach(*this);
+    Audiodevice::Lock lock(device);
+    samples = {};
+}
+
+void Waveplayer::render(float* mix, int frames)
+{
+    if (!playing)
+        return;
+    const auto length = static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
+    const auto count = std::min<std::int64_t>(frames, length - position);
+    const float* from = samples.data() + position * Audiodevice::Channels;
+    for (std::int64_t i = 0; i < count * Audiodevice::Channels; ++i)
+        mix[i] += from[i];
+    position += count;
+    if (position >= length)
+        playing = false;
+}
+
+}  // namespace gyrell

@@ -1,0 +1,49 @@
+// An effect player: one wave file, converted once to the mixer's format, played as one voice.
+#pragma once
+
+#include "audiodevice.h"
+#include "player.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gyrell {
+
+// Position and Length count frames at the device rate.
+class Waveplayer final : public Player, private Voice {
+public:
+    // Throws MediaError naming the file when the bytes are not a wave file SDL can read.
+    Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes, float gain);
+    ~Waveplayer() override;
+    Waveplayer(const Waveplayer&) = delete;
+    Waveplayer& operator=(const Waveplayer&) = delete;
+
+    void Play() override;
+    void Stop() override;
+    void Rewind() override;
+    std::int64_t Position() override;
+    std::int64_t Length() override;
+    void Close() override;
+
+    bool Enabled() const override { return enabled; }
+    void setEnabled(bool on) override { enabled = on; }
+    bool AutoRewind() const override { return autoRewind; }
+    void setAutoRewind(bool on) override { autoRewind = on; }
+
+private:
+    void render(float* mix, int frames) override;
+
+    Audiodevice& device;
+    std::vector<float> samples;   // interleaved stereo, already scaled by the gain; empty once closed
+    // Shared with the audio thread, under the device lock.
+    std::int64_t position = 0;
+    bool playing = false;
+    bool open = true;
+    // Game thread only.
+    bool enabled = false;
+    bool autoRewind = true;
+};
+
+}  // namespace gyrell
