@@ -1,0 +1,41 @@
+// Shared pieces of the picture generator: colour arithmetic and the pictures it can draw.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace gyrell::art {
+
+struct Rgb {
+    double r, g, b;
+};
+
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Frameblue{0, 99, 195};
+inline constexpr Rgb Navyrim{0, 27, 55};
+
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb scaled(Rgb a, double f);
+QRgb toQRgb(Rgb c);
+void put(QImage& image, int x, int y, Rgb c);
+
+inline constexpr int Tilesize = 20;
+
+// 320 by 21: sixteen tiles and the blue line under them.
+QImage drawTileStrip();
+
+// 640 by 400: frame, board well with the splash, legend and status panel. Needs the strip for its tiles.
+QImage drawBackground(const QImage& strip, const QString& titleFamily);
+
+// 320 by 60, the help dialog's picture.
+QImage drawHelpPicture(const QImage& strip, const QString& titleFamily);
+
+// The application icon at one size (square).
+QImage drawIcon(int size);
+
+// Copies tile k (1..16) of the strip with its top-left corner at (x, y).
+void copyTile(QImage& target, const QImage& strip, int k, int x, int y);
+
+}  // namespace gyrell::art

@@ -1,0 +1,55 @@
+// Build-time generator of the built-in pictures: writes the tile strip, background, help picture and icons.
+#include "art.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+using namespace gyrell::art;
+
+namespace {
+
+bool save(const QImage& image, const QString& dir, const QString& name, QSize expected)
+{
+    // A size check turns drift in the drawing code into a build error rather than a misdrawn board.
+    if (image.size() != expected) {
+        std::fprintf(stderr, "genart: %s is %dx%d, expected %dx%d\n", qPrintable(name), image.width(),
+                     image.height(), expected.width(), expected.height());
+        return false;
+    }
+    if (!image.save(dir + QLatin1Char('/') + name, "PNG")) {
+        std::fprintf(stderr, "genart: cannot write %s\n", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: genart <output directory> <bold title font .ttf>\n");
+        return 2;
+    }
+    const QString out = args[1];
+    QDir().mkpath(out);
+    const int id = QFontDatabase::addApplicationFont(args[2]);
+    if (id < 0) {
+        std::fprintf(stderr, "genart: cannot load font %s\n", qPrintable(args[2]));
+        return 1;
+    }
+    const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+
+    const QImage strip = drawTileStrip();
+    bool ok = save(strip, out, QStringLiteral("tiles.png"), {320, 21});
+    ok = save(drawBackground(strip, family), out, QStringLiteral("background.png"), {640, 400}) && ok;
+    ok = save(drawHelpPicture(strip, family), out, QStringLiteral("help.png"), {320, 60}) && ok;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok = save(drawIcon(size), out, QStringLiteral("icon-%1.png").arg(size), {size, size}) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+// Registers the embedded Liberation Sans once and hands out the game's font settings.
+#include "gamefont.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace gyrell {
+namespace {
+
+QString registerFamily()
+{
+    QString family;
+    for (const char* file : {":/gyrell/fonts/LiberationSans-Regular.ttf", ":/gyrell/fonts/LiberationSans-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0 && family.isEmpty())
+            family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return family.isEmpty() ? QStringLiteral("Liberation Sans") : family;
+}
+
+}  // namespace
+
+QFont gameFont(int pixelSize, bool bold)
+{
+    static const QString family = registerFamily();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    // Set explicitly: left to itself Qt drops hinting under a scale factor and the glyphs change shape.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+}  // namespace gyrell

@@ -1,0 +1,28 @@
+// Loads the built-in pictures from the resources, always in the 32-bit format the drawing copies from.
+#include "pictures.h"
+
+#include <QString>
+
+namespace gyrell {
+namespace {
+
+QImage load(const char* name)
+{
+    return QImage(QStringLiteral(":/gyrell/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage backgroundPicture() { return load("background.png"); }
+QImage tileStrip() { return load("tiles.png"); }
+QImage helpPicture() { return load("help.png"); }
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/gyrell/pictures/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace gyrell
