@@ -63,6 +63,8 @@ class Configfile {
 public:
     explicit Configfile(std::string path = "gyrell.cfg");
     Configfile(std::string path, Fileops& ops);
+    Configfile(const Configfile&) = delete;  // ops_ may refer to the object's own posix_
+    Configfile& operator=(const Configfile&) = delete;
 
     // True when the file was found and read. False when there is none (a directory of that name counts as
     // absent): the record then holds Defaultprefs. A longer file loads its first 1300 bytes. Never changes

@@ -217,7 +217,12 @@ TEST_F(ConfigfileTest, SaveOverADirectoryOfThatNameIsRefused)
 {
     std::filesystem::create_directory(dir.path("gyrell.cfg"));
     EXPECT_FALSE(file.Loadprefs(prefs));
-    EXPECT_THROW(file.Saveprefs(prefs), InOutError);
+    try {
+        file.Saveprefs(prefs);
+        ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
     EXPECT_TRUE(std::filesystem::is_directory(dir.path("gyrell.cfg")));
 }
 
