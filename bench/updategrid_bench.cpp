@@ -1,0 +1,59 @@
+// One tick of the rules alone, on a mid-game board with a block in flight.
+#include <benchmark/benchmark.h>
+
+#include "game.h"
+
+namespace {
+
+using namespace gyrell;
+
+// A window side that does nothing, so only the rules are measured.
+class Quietfront : public Frontend {
+public:
+    void setTimerEnabled(bool) override {}
+    void setTimerInterval(int) override {}
+    void showLevelMessage(const std::string&) override {}
+    void showGameOverMessage(const std::string&) override {}
+    bool confirmNewGame(const std::string&) override { return false; }
+    void requestSound(Sound) override {}
+    void loopMusic() override {}
+    void drawScreen() override {}
+    void resetCanvasColours() override {}
+    std::optional<std::string> askHighscoreName() override { return std::nullopt; }
+    bool isActive() override { return true; }
+};
+
+void Updategrid(benchmark::State& bench)
+{
+    Prefsdata prefs;
+    Defaultprefs(prefs);
+    prefs.Startlevel = 5;
+    Quietfront front;
+    Random random(1);
+    Game game(prefs, front, random);
+    game.state.Score = -1;
+    game.Restart();
+    const Grid board = game.grid;
+    const Gamestate state = game.state;
+    game.Presslauncher(0, 1);   // row 1 is empty at level 5: a long flight
+    const Grid flying = game.grid;
+    const Gamestate flyingState = game.state;
+    int ticks = 0;
+    for (auto _ : bench) {
+        game.Updategrid();
+        if (++ticks == 12) {   // restart the flight before it leaves the board (a 360-byte copy)
+            game.grid = flying;
+            game.state.Flightblock = flyingState.Flightblock;
+            game.state.Flightcolumn = flyingState.Flightcolumn;
+            game.state.Flightrow = flyingState.Flightrow;
+            ticks = 0;
+        }
+    }
+    benchmark::DoNotOptimize(board);
+    benchmark::DoNotOptimize(state);
+}
+BENCHMARK(Updategrid)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
