@@ -1,0 +1,73 @@
+// The playfield picture and the drawing step that redraws the board and status panel on every tick.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "gamestate.h"
+#include "grid.h"
+#include "prefsdata.h"
+
+namespace gyrell {
+
+// Owns the persistent 640 by 400 picture (`mainpic`). Drawscreen gives exactly the pixels of a full redraw,
+// but copies and renders only what differs from the previous tick, and reports where the picture changed.
+class Playfield {
+public:
+    // Starts as the built-in background picture, with tiles from the built-in strip.
+    Playfield();
+    // The same with given pictures (640 by 400 and 320 by 21).
+    Playfield(const QImage& background, const QImage& strip);
+
+    // One drawing step. The only state it changes is `Messagetimer`.
+    void Drawscreen(const Grid& grid, Gamestate& state, const Prefsdata& prefs);
+    // Brush black and text white, as at the start of every game.
+    void resetCanvasColours();
+
+    const QImage& image() const { return image_; }
+    // The parts of the picture the last Drawscreen changed, as a few non-overlapping rectangles.
+    const std::vector<QRect>& changedRects() const { return changed_; }
+    QRegion changedRegion() const;
+
+    // A cached text line: the runs of text pixels of each of its 19 rows, origin at the clip rectangle's corner.
+    struct Textmask {
+        std::array<std::uint16_t, 20> rowStart{};   // index into runs; row y spans rowStart[y]..rowStart[y+1]
+        std::vector<std::uint16_t> runs;             // pairs of x begin, x end
+    };
+
+private:
+    struct Line {
+        std::string text;        // the line's Windows-1252 bytes, as last drawn
+        QRgb colour = 0;
+        bool drawn = false;
+    };
+
+    const Textmask& maskFor(const std::string& text);
+    // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew.
+    bool textLine(int index, int top, int right, QRgb colour, bool force);
+    void copyTile(int tile, int x, int y);
+    void fillBlack(int x, int y, int width, int height);
+    void drawBoard(const Grid& grid);
+
+    QImage image_;
+    QImage strip_;
+    QRgb textColour_;
+    int ascent_ = 0;
+
+    std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
+    std::array<Line, 12> lines_;              // 0..10 the panel lines top to bottom, 11 the message
+    std::array<int, 12> shownSlots_;          // queue column slots 1..11 by what they show
+    int shownNext_ = -1;                      // the "Next block" tile
+    std::string scratch_;
+    std::unordered_map<std::string, Textmask> masks_;
+    QImage textImage_;                        // where a new text line is rendered once
+    std::vector<QRect> changed_;
+};
+
+}  // namespace gyrell
