@@ -152,7 +152,7 @@ bool Playfield::textLine(int index, int top, int right, QRgb colour, bool force)
     const Textmask& mask = maskFor(line.text);
     const int width = right - Textleft;
     for (int y = 0; y < Bandheight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(top + y)) + Textleft;
+        QRgb* row = pixel(Textleft, top + y);
         std::fill(row, row + width, Black);
         for (int i = mask.rowStart[y]; i < mask.rowStart[y + 1]; i += 2) {
             const int begin = mask.runs[i];
@@ -167,17 +167,16 @@ bool Playfield::textLine(int index, int top, int right, QRgb colour, bool force)
 
 void Playfield::copyTile(int tile, int x, int y)
 {
-    const std::size_t bytes = Tile * sizeof(QRgb);
-    const int left = (tile - 1) * Tile;
-    for (int row = 0; row < Tile; ++row)
-        std::memcpy(image_.scanLine(y + row) + x * sizeof(QRgb), strip_.constScanLine(row) + left * sizeof(QRgb),
-                    bytes);
+    const uchar* from = strip_.constBits() + (tile - 1) * Tile * sizeof(QRgb);
+    const qsizetype stripLine = strip_.bytesPerLine();
+    for (int row = 0; row < Tile; ++row, from += stripLine)
+        std::memcpy(pixel(x, y + row), from, Tile * sizeof(QRgb));
 }
 
 void Playfield::fillBlack(int x, int y, int width, int height)
 {
     for (int row = y; row < y + height; ++row) {
-        auto* p = reinterpret_cast<QRgb*>(image_.scanLine(row)) + x;
+        QRgb* p = pixel(x, row);
         std::fill(p, p + width, Black);
     }
 }
@@ -232,8 +231,9 @@ void Playfield::drawBoard(const Grid& grid)
 void Playfield::Drawscreen(const Grid& grid, Gamestate& state, const Prefsdata& prefs)
 {
     changed_.clear();
-    // Detach once here, should the window hold a copy of the picture; every later write is then in place.
-    image_.bits();
+    // Detach once here, should the window hold a copy of the picture; every later write goes straight in.
+    bits_ = image_.bits();
+    bytesPerLine_ = image_.bytesPerLine();
 
     drawBoard(grid);
 

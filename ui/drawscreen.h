@@ -54,11 +54,14 @@ private:
     void copyTile(int tile, int x, int y);
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);
+    QRgb* pixel(int x, int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + x; }
 
     QImage image_;
     QImage strip_;
     QRgb textColour_;
     int ascent_ = 0;
+    uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
+    qsizetype bytesPerLine_ = 0;
 
     std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
     std::array<Line, 12> lines_;              // 0..10 the panel lines top to bottom, 11 the message
