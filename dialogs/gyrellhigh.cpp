@@ -31,6 +31,10 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TNewhigh::Button1Click);
 
     setTabOrder(Nameentry, Button1);
+    Label1->setObjectName("Label1");
+    Nameentry->setObjectName("Nameentry");
+    Button1->setObjectName("Button1");
+    setObjectName("Newhigh");
 }
 
 std::optional<QString> TNewhigh::ask()

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "dialogfont.h"
 #include "game.h"
@@ -73,6 +74,13 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
     CancelBtn = button("Cancel", {184, 216, 169, 25}, this);
     connect(OKBtn, &QPushButton::clicked, this, &TPreferencesdialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TPreferencesdialog::CancelBtnClick);
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {Bevel1, "Bevel1"},   {Startinglevel, "Startinglevel"}, {Soundon, "Soundon"},
+        {Musicon, "Musicon"}, {Trainingmode, "Trainingmode"},   {Gamestyleselect, "Gamestyleselect"},
+        {OKBtn, "OKBtn"},     {CancelBtn, "CancelBtn"}};
+    for (const auto& [widget, name] : names) widget->setObjectName(name);
+    setObjectName("Preferencesdialog");
 
     QWidget* order[] = {OKBtn,        CancelBtn,
                         Startinglevel->item(0), Startinglevel->item(1), Startinglevel->item(2),

@@ -1,11 +1,14 @@
 // The help window: fixed texts, of which the three about the style follow the style in force.
 #include "helpdialog.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 #include "dialogfont.h"
 
@@ -80,8 +83,22 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     Strategic2 = label(Text::Strategicblocks, {360, 144, 255, 26}, this);
     Strategic3 = label(Text::Strategiclevel, {360, 184, 268, 26}, this);
 
+    // Named as in the form, so that tests and the end-to-end run can find each control.
+    const std::pair<QWidget*, const char*> names[] = {
+        {Bevel1, "Bevel1"},         {Credits1, "Credits1"},     {Image1, "Image1"},         {Label5, "Label5"},
+        {Warranty, "Warranty"},     {OKBtn, "OKBtn"},           {Bevel2, "Bevel2"},         {Label1, "Label1"},
+        {Label2, "Label2"},         {Arcade1, "Arcade1"},       {Arcade2, "Arcade2"},       {Arcade3, "Arcade3"},
+        {Strategic1, "Strategic1"}, {Strategic2, "Strategic2"}, {Strategic3, "Strategic3"}};
+    for (const auto& [widget, name] : names) widget->setObjectName(name);
+    setObjectName("Helpdialog");
+
     OKBtn->setFocus();
     FormActivate();
+    // Followed at the window-system level: a modeless dialog shares the widget-level activation of its
+    // parent, so switching between the main window and this one sends the widgets no activation event.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle()) FormActivate();
+    });
 }
 
 void THelpdialog::showHelp()
@@ -99,13 +116,6 @@ void THelpdialog::FormActivate()
 }
 
 void THelpdialog::OKBtnClick() { hide(); }
-
-bool THelpdialog::event(QEvent* event)
-{
-    // The style may have changed in the preferences since the window was last in front.
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QDialog::event(event);
-}
 
 void THelpdialog::keyPressEvent(QKeyEvent* event)
 {

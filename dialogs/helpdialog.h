@@ -73,7 +73,6 @@ public:
     QLabel* Strategic3;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,0 +1,101 @@
+// The name entry: its layout, the 100-character field that keeps its text, focus, Enter, and the close box.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "gyrellhigh.h"
+#include "modaldriver.h"
+
+using namespace gyrell;
+using testing::onNextModal;
+
+class NewhighTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDialogHasItsTitleSizePlaceAndControls()
+    {
+        TNewhigh newhigh;
+        QCOMPARE(newhigh.windowTitle(), QString("New High Score!"));
+        QCOMPARE(newhigh.size(), QSize(378, 67));
+        QCOMPARE(newhigh.minimumSize(), newhigh.maximumSize());
+        QCOMPARE(newhigh.pos(), QPoint(200, 108));
+        QCOMPARE(newhigh.Label1->geometry(), QRect(0, 0, 80, 13));
+        QCOMPARE(newhigh.Label1->text(), QString("Enter your name:"));
+        QCOMPARE(newhigh.Nameentry->geometry(), QRect(0, 16, 377, 21));
+        QCOMPARE(newhigh.Button1->geometry(), QRect(0, 40, 377, 25));
+        QCOMPARE(newhigh.Button1->text(), QString("OK"));
+        QVERIFY(newhigh.Button1->isDefault());
+        QCOMPARE(newhigh.Nameentry->nextInFocusChain(), newhigh.Button1);
+        QCOMPARE(newhigh.font().pixelSize(), 11);
+    }
+
+    void okReturnsTheTypedNameAndTheFieldHasTheFocusWhenItOpens()
+    {
+        TNewhigh newhigh;
+        QWidget* focused = nullptr;
+        auto watch = onNextModal<TNewhigh>([&](TNewhigh& open) {
+            focused = QApplication::focusWidget();
+            QTest::keyClicks(focused, "Ann");
+            QTest::mouseClick(open.Button1, Qt::LeftButton);
+        });
+        QCOMPARE(newhigh.ask(), std::optional<QString>("Ann"));
+        QCOMPARE(focused, newhigh.Nameentry);
+    }
+
+    void enterInTheFieldConfirmsTheName()
+    {
+        TNewhigh newhigh;
+        auto watch = onNextModal<TNewhigh>([](TNewhigh& open) {
+            QTest::keyClicks(open.Nameentry, "Bo");
+            QTest::keyClick(open.Nameentry, Qt::Key_Return);
+        });
+        QCOMPARE(newhigh.ask(), std::optional<QString>("Bo"));
+    }
+
+    void theFieldTakesAtMostOneHundredCharacters()
+    {
+        TNewhigh newhigh;
+        auto watch = onNextModal<TNewhigh>([](TNewhigh& open) {
+            QTest::keyClicks(open.Nameentry, QString(130, QChar('x')));
+            open.Button1Click();
+        });
+        QCOMPARE(newhigh.ask()->size(), 100);
+    }
+
+    // Without a Cancel button the close box is the only other way out; it confirms nothing.
+    void theCloseBoxConfirmsNothingAndTheFieldKeepsItsTextForNextTime()
+    {
+        TNewhigh newhigh;
+        auto watch = onNextModal<TNewhigh>([](TNewhigh& open) {
+            QTest::keyClicks(open.Nameentry, "Cleo");
+            open.close();
+        });
+        QCOMPARE(newhigh.ask(), std::nullopt);
+
+        QString shown;
+        auto again = onNextModal<TNewhigh>([&](TNewhigh& open) {
+            shown = open.Nameentry->text();
+            QTest::keyClick(open.Nameentry, Qt::Key_Return);
+        });
+        QCOMPARE(newhigh.ask(), std::optional<QString>("Cleo"));
+        QCOMPARE(shown, QString("Cleo"));
+    }
+
+    void escapeDoesNotCloseTheDialog()
+    {
+        TNewhigh newhigh;
+        bool stillOpen = false;
+        auto watch = onNextModal<TNewhigh>([&](TNewhigh& open) {
+            QTest::keyClick(open.Nameentry, Qt::Key_Escape);
+            stillOpen = open.isVisible();
+            open.Button1Click();
+        });
+        QVERIFY(newhigh.ask().has_value());
+        QVERIFY(stillOpen);
+    }
+};
+
+QTEST_MAIN(NewhighTest)
+#include "newhigh_test.moc"
