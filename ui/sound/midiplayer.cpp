@@ -106,7 +106,7 @@ void Midiplayer::halt()
 void Midiplayer::Play()
 {
     Audiodevice::Lock lock(device);
-    if (player == nullptr || playing)
+    if (player == nullptr)
         return;
     // Resuming at the end (the tick past the total, in the release tail) would start the player at a
     // negative tick and play silence; without AutoRewind the tune simply stays at its end.
@@ -116,6 +116,8 @@ void Midiplayer::Play()
         fluid_player_seek(player, 0);
         rewound = true;
     }
+    if (playing)
+        return;
     fadeLeft = 0;
     playing = fluid_player_play(player) == FLUID_OK;
 }

@@ -6,7 +6,7 @@ namespace gyrell {
 namespace {
 
 // The tune sits under the effects; the limiter catches what the sums still push over.
-constexpr float Musicgain = 1.0f;
+constexpr float Musicgain = 3.0f;
 constexpr float Effectgain = 0.8f;
 
 }  // namespace
