@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "dialogfont.h"
 
@@ -18,8 +19,9 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     move(200, 108);
 
     Label1 = new QLabel("Enter your name:", this);
-    Label1->setGeometry(0, 0, 80, 13);
     Label1->setTextFormat(Qt::PlainText);
+    // The label sizes itself to its text, so the colon is not cut off in a wider font.
+    Label1->setGeometry(0, 0, std::max(80, Label1->sizeHint().width()), 13);
 
     Nameentry = new QLineEdit(this);
     Nameentry->setGeometry(0, 16, 377, 21);

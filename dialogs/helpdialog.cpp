@@ -54,7 +54,10 @@ QPixmap picture()
 THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
     setWindowTitle("About");
-    setFont(dialogFont());
+    // One pixel less between words lets the opening paragraph fit its four lines in the bundled font.
+    QFont font = dialogFont();
+    font.setWordSpacing(-1);
+    setFont(font);
     setFixedSize(647, 262);
 
     Bevel1 = raisedFrame({8, 8, 337, 161}, this);

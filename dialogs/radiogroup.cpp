@@ -46,7 +46,7 @@ void Radiogroup::arrangeItems()
     const int free = height() - titleHeight - 5;
     const int rowHeight = free / rows;
     const int top = titleHeight + 1 + (free - rowHeight * rows) / 2;
-    for (int i = 0; i < rows; ++i) item(i)->setGeometry(8, top + i * rowHeight, width() - 16, rowHeight);
+    for (int i = 0; i < rows; ++i) item(i)->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
 }
 
 }  // namespace gyrell

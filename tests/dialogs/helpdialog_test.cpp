@@ -61,8 +61,11 @@ private slots:
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->geometry(), geometry);
         QCOMPARE(label->text(), text);
-        // Every label but the title wraps within its width.
+        // Every label but the title wraps within its width, and no line is cut off at the bottom.
         QCOMPARE(label->wordWrap(), name != "Credits1");
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, geometry.width(), 1000),
+                                                               Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= geometry.height() && needed.width() <= geometry.width(), qPrintable(name));
     }
 
     void theWindowIsAFixedAboutBoxWithTheFramesPictureAndOkButton()

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "fakefrontend.h"
+#include "game.h"
 #include "gyrellhigh.h"
 #include "modaldriver.h"
 
 using namespace gyrell;
+using testing::Fakefrontend;
 using testing::onNextModal;
 
 class NewhighTest : public QObject {
@@ -21,7 +24,8 @@ private slots:
         QCOMPARE(newhigh.size(), QSize(378, 67));
         QCOMPARE(newhigh.minimumSize(), newhigh.maximumSize());
         QCOMPARE(newhigh.pos(), QPoint(200, 108));
-        QCOMPARE(newhigh.Label1->geometry(), QRect(0, 0, 80, 13));
+        QCOMPARE(newhigh.Label1->pos(), QPoint(0, 0));
+        QVERIFY(newhigh.Label1->width() >= std::max(80, newhigh.Label1->sizeHint().width()));
         QCOMPARE(newhigh.Label1->text(), QString("Enter your name:"));
         QCOMPARE(newhigh.Nameentry->geometry(), QRect(0, 16, 377, 21));
         QCOMPARE(newhigh.Button1->geometry(), QRect(0, 40, 377, 25));
@@ -94,6 +98,41 @@ private slots:
         });
         QVERIFY(newhigh.ask().has_value());
         QVERIFY(stillOpen);
+    }
+
+    // The score is stored even when the dialog is closed without OK, under the name confirmed last in
+    // this run: empty at first, then whatever an earlier OK took.
+    void theCloseBoxStoresTheScoreUnderTheNameConfirmedLast()
+    {
+        Prefsdata prefs{};
+        Defaultprefs(prefs);
+        Fakefrontend frontend;
+        Random random;
+        Game game(prefs, frontend, random);
+        TNewhigh newhigh;
+        frontend.nameEntry = [&]() -> std::optional<std::string> {
+            if (auto name = newhigh.ask()) return name->toStdString();
+            return std::nullopt;
+        };
+        auto enter = [&](std::int32_t score, const char* typed, bool ok) {
+            auto watch = onNextModal<TNewhigh>([&](TNewhigh& open) {
+                open.Nameentry->setText(typed);
+                if (ok) open.Button1->click();
+                else open.close();
+            });
+            game.state.Score = score;
+            game.Checkhighscore(prefs.Arcadescores);
+        };
+
+        enter(60, "Dee", false);
+        QCOMPARE(prefs.Arcadescores.place(1).name(), std::string_view(""));
+        QCOMPARE(prefs.Arcadescores.place(1).Points, 60);
+        enter(70, "Eve", true);
+        QCOMPARE(prefs.Arcadescores.place(1).name(), std::string_view("Eve"));
+        enter(80, "Fay", false);
+        QCOMPARE(prefs.Arcadescores.place(1).name(), std::string_view("Eve"));
+        QCOMPARE(prefs.Arcadescores.place(1).Points, 80);
+        QCOMPARE(newhigh.Nameentry->text(), QString("Fay"));
     }
 };
 

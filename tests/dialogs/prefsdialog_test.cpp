@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include "gyrellprefs.h"
@@ -83,6 +84,16 @@ private slots:
                  QString("Strategy (Timer inactive, fired block changes all blocks in its path)"));
         QCOMPARE(dialog.Startinglevel->itemIndex(), 0);
         QCOMPARE(dialog.Gamestyleselect->itemIndex(), 0);
+        // The long style captions are shown whole.
+        dialog.show();
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* item = dialog.Gamestyleselect->item(i);
+            const int needed = item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+                               item->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+                               item->fontMetrics().horizontalAdvance(item->text());
+            QVERIFY(needed <= item->width());
+            QVERIFY(item->geometry().right() < dialog.Gamestyleselect->width());
+        }
     }
 
     void tabGoesFromTheButtonsToTheLevelsSoundTrainingMusicAndStyle()
