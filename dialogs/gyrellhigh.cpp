@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "dialogfont.h"
+#include "gamefont.h"
 
 namespace gyrell {
 
 TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("New High Score!");
-    setFont(dialogFont());
+    setFont(gameFont());
     setFixedSize(378, 67);
     move(200, 108);
 

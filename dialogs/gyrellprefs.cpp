@@ -10,8 +10,8 @@
 #include <cstring>
 #include <utility>
 
-#include "dialogfont.h"
 #include "game.h"
+#include "gamefont.h"
 #include "modal.h"
 #include "radiogroup.h"
 
@@ -47,7 +47,7 @@ QPushButton* button(const QString& text, const QRect& geometry, QWidget* parent)
 TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
     setWindowTitle("Preferences");
-    setFont(dialogFont());
+    setFont(gameFont());
     setFixedSize(359, 245);
 
     Bevel1 = new QFrame(this);

@@ -10,11 +10,8 @@
 #include <QWindow>
 #include <utility>
 
-#include "dialogfont.h"
-
-#if GYRELL_HAVE_PICTURES
+#include "gamefont.h"
 #include "pictures.h"
-#endif
 
 namespace gyrell {
 
@@ -38,24 +35,13 @@ QFrame* raisedFrame(const QRect& geometry, QWidget* parent)
     return frame;
 }
 
-QPixmap picture()
-{
-#if GYRELL_HAVE_PICTURES
-    return QPixmap::fromImage(helpPicture());
-#else
-    QPixmap stand_in(320, 60);
-    stand_in.fill(Qt::darkCyan);
-    return stand_in;
-#endif
-}
-
 }  // namespace
 
 THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
     setWindowTitle("About");
     // One pixel less between words lets the opening paragraph fit its four lines in the bundled font.
-    QFont font = dialogFont();
+    QFont font = gameFont();
     font.setWordSpacing(-1);
     setFont(font);
     setFixedSize(647, 262);
@@ -63,11 +49,11 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     Bevel1 = raisedFrame({8, 8, 337, 161}, this);
     Credits1 = label("The Gyrell", {16, 16, 88, 20}, this);
     Credits1->setWordWrap(false);
-    Credits1->setFont(dialogFont(16, true));
+    Credits1->setFont(gameFont(16, true));
     Image1 = new QLabel(this);
     Image1->setGeometry(16, 40, 320, 60);
     Image1->setScaledContents(true);
-    Image1->setPixmap(picture());
+    Image1->setPixmap(QPixmap::fromImage(helpPicture()));
     Label5 = label(Text::Credits, {16, 105, 320, 39}, this);
     Warranty = label(Text::Warranty, {8, 176, 337, 39}, this);
 

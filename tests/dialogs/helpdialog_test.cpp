@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "gamefont.h"
 #include "helpdialog.h"
 
 using namespace gyrell;
@@ -82,6 +83,7 @@ private slots:
         QCOMPARE(help.OKBtn->geometry(), QRect(8, 216, 337, 41));
         QCOMPARE(help.OKBtn->text(), QString("OK"));
         QVERIFY(help.OKBtn->isDefault());
+        QCOMPARE(help.font().family(), gameFont().family());
         QCOMPARE(help.font().pixelSize(), 11);
         QCOMPARE(help.Credits1->font().pixelSize(), 16);
         QVERIFY(help.Credits1->font().bold());

@@ -6,6 +6,7 @@
 
 #include "fakefrontend.h"
 #include "game.h"
+#include "gamefont.h"
 #include "gyrellhigh.h"
 #include "modaldriver.h"
 
@@ -32,6 +33,7 @@ private slots:
         QCOMPARE(newhigh.Button1->text(), QString("OK"));
         QVERIFY(newhigh.Button1->isDefault());
         QCOMPARE(newhigh.Nameentry->nextInFocusChain(), newhigh.Button1);
+        QCOMPARE(newhigh.font().family(), gameFont().family());
         QCOMPARE(newhigh.font().pixelSize(), 11);
     }
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "gamefont.h"
 #include "gyrellprefs.h"
 #include "modaldriver.h"
 #include "radiogroup.h"
@@ -69,6 +70,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Preferences"));
         QCOMPARE(dialog.size(), QSize(359, 245));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.font().family(), gameFont().family());
         QCOMPARE(dialog.font().pixelSize(), 11);
         QVERIFY(dialog.OKBtn->isDefault());
         QVERIFY(!dialog.CancelBtn->isDefault());
