@@ -49,6 +49,8 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    // The tune needs about 60 voices at its fullest; 256 would only make start-up slower.
+    fluid_settings_setint(settings, "synth.polyphony", 96);
     synth = new_fluid_synth(settings);
     if (synth == nullptr) {
         release();

@@ -1,0 +1,111 @@
+// The audio callback's cost (percent of one core for the sound it makes) and the start-up cost of the sound.
+#include "soundboard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace gyrell;
+
+constexpr int Frames = Audiodevice::Bufferframes;
+constexpr double Bufferseconds = double(Frames) / Audiodevice::Rate;
+
+void useDummyOutput()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+Prefsdata prefs(std::uint8_t sound, std::uint8_t music)
+{
+    Prefsdata p;
+    std::memset(&p, 0, sizeof p);
+    p.Sound = sound;
+    p.Music = music;
+    return p;
+}
+
+// Start-up as the game sees it: the first open in the process, before FluidSynth has the soundfont's
+// samples in its cache. Registered first so that it runs first.
+void Soundboardfirstopen(benchmark::State& state)
+{
+    useDummyOutput();
+    Directoryreader files(GYRELL_SOUND_DIR);
+    for (auto _ : state) {
+        auto board = std::make_unique<Soundboard>(files);
+        benchmark::DoNotOptimize(board.get());
+        state.PauseTiming();
+        board.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Soundboardfirstopen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+enum Load { Idle, Tune, Everything };
+
+// The callback driven here directly, with SDL's own thread paused, buffer after buffer.
+void Audiocallback(benchmark::State& state)
+{
+    useDummyOutput();
+    Directoryreader files(GYRELL_SOUND_DIR);
+    Soundboard board(files);
+    board.device().pause(true);
+    const auto load = static_cast<Load>(state.range(0));
+    board.checkprefs(prefs(load == Everything, load != Idle));
+    Waveplayer* effects[]{&board.Firesound, &board.Eliminatesound, &board.Nextlevelsound, &board.Blaatsound};
+    std::vector<std::uint8_t> buffer(Frames * Audiodevice::Channels * sizeof(std::int16_t));
+    for (auto _ : state) {
+        board.Loopmusic();
+        if (load == Everything)
+            for (auto* e : effects)
+                if (e->Position() == e->Length() || e->Position() == 0)
+                    e->Play();
+        board.device().mix(buffer.data(), static_cast<int>(buffer.size()));
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    // Elapsed CPU time over the duration of the sound made, in percent.
+    state.counters["core_percent"] = benchmark::Counter(state.iterations() * Bufferseconds / 100,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Audiocallback)->Arg(Idle)->Arg(Tune)->Arg(Everything)->ArgName("idle0_tune1_all2")->Unit(benchmark::kMicrosecond);
+
+// Start-up again, with the soundfont's samples cached: the device, the tune checked and the four
+// effects converted.
+void Soundboardopen(benchmark::State& state)
+{
+    useDummyOutput();
+    Directoryreader files(GYRELL_SOUND_DIR);
+    for (auto _ : state) {
+        auto board = std::make_unique<Soundboard>(files);
+        benchmark::DoNotOptimize(board.get());
+        state.PauseTiming();   // closing joins SDL's audio thread, which is not start-up
+        board.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Soundboardopen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The tune's player alone: the soundfont load dominates it.
+void Tuneplayeropen(benchmark::State& state)
+{
+    useDummyOutput();
+    Directoryreader files(GYRELL_SOUND_DIR);
+    const auto tune = files.read("Gyrell1.mid");
+    Audiodevice device;
+    for (auto _ : state) {
+        auto player = std::make_unique<Midiplayer>(device, "Gyrell1.mid", tune, 1.0f);
+        benchmark::DoNotOptimize(player.get());
+        state.PauseTiming();
+        player.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Tuneplayeropen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
