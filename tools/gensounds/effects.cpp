@@ -135,9 +135,10 @@ std::vector<float> blockedEffect()
         const double t = i / Rate;
         const double frequency = 118 - 28 * t / 0.3;   // sagging pitch
         phase += Twopi * frequency / Rate;
-        // A sawtooth rolled off above 1.2 kHz: buzzy but dull.
+        // A sawtooth rolled off above 1.2 kHz: buzzy but dull. A fixed set of harmonics, since one
+        // appearing as the pitch sags would click.
         double v = 0;
-        for (int n = 1; n * frequency < 2400; ++n) {
+        for (int n = 1; n <= 24; ++n) {
             const double rolloff = 1 / (1 + std::pow(n * frequency / 1200, 4));
             v += rolloff / n * (std::sin(n * phase) + 0.6 * std::sin(n * phase * 1.012));
         }
