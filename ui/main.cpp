@@ -1,8 +1,28 @@
-// Placeholder program until the game window is in place.
-#include <cstdio>
+// The program: one application, one main window, the start-up and the event loop until the quit.
+#include <QApplication>
+#include <memory>
 
-int main()
+#include "gyrellform.h"
+#include "messages.h"
+#include "sound/soundboard.h"
+
+int main(int argc, char** argv)
 {
-    std::puts("The Gyrell: the game window is not there yet.");
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("gyrell"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(gyrell::Apptitle));
+
+    std::unique_ptr<gyrell::TGyrellform> Gyrellform;
+    try {
+        Gyrellform = std::make_unique<gyrell::TGyrellform>();
+    } catch (const gyrell::MediaError& error) {
+        // Without its sounds the main window cannot be created, and the program ends without one.
+        gyrell::showError(nullptr, QString::fromStdString(error.what()));
+        return 1;
+    }
+    QObject::connect(Gyrellform.get(), &gyrell::TGyrellform::quitDone, &app, [] { QCoreApplication::exit(0); });
+    Gyrellform->Startoperations();
+    Gyrellform->createDialogs();
+    Gyrellform->showCentred();
+    return app.exec();
 }

@@ -1,0 +1,447 @@
+// The main window's wiring: start-up, menu and shortcuts, presses, ticks behind modal boxes, and the quit.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cstring>
+#include <memory>
+
+#include "configfile.h"
+#include "gyrellform.h"
+#include "gyrellhigh.h"
+#include "gyrellprefs.h"
+#include "helpdialog.h"
+#include "mainpic.h"
+#include "modalscript.h"
+
+using namespace gyrell;
+using gyrell::testing::afterTicks;
+using gyrell::testing::Modalscript;
+
+namespace {
+
+const char* const Soundfiles[] = {"Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"};
+
+bool clickOk(QDialog& box) { return Modalscript::click(box, QMessageBox::Ok); }
+
+// The 16 by 16 interior: the rows given, then empty rows.
+Grid interior(std::initializer_list<const char*> rows)
+{
+    std::string picture;
+    for (const char* row : rows) picture += std::string(row) + "\n";
+    for (std::size_t i = rows.size(); i < 16; ++i) picture += "................\n";
+    return Grid::fromPicture(picture);
+}
+
+Prefsdata defaults(Gamestyle style)
+{
+    Prefsdata prefs;
+    Defaultprefs(prefs);
+    prefs.Style = static_cast<std::int32_t>(style);
+    return prefs;
+}
+
+Prefsdata readFile(const QString& path)
+{
+    QFile file(path);
+    Prefsdata prefs{};
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        std::memcpy(&prefs, bytes.constData(), std::min<qsizetype>(bytes.size(), Prefsdatasize));
+    }
+    return prefs;
+}
+
+// A save whose write stops short, as on a full disk.
+class Fullfileops : public Posixfileops {
+public:
+    ssize_t write(int, const void*, size_t count) override { return count > 0 ? static_cast<ssize_t>(count / 2) : 0; }
+};
+
+}  // namespace
+
+class GyrellformTest : public QObject {
+    Q_OBJECT
+
+    // The game's working directory: the five sounds, and a settings file when the test wants one.
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString home_;
+    std::unique_ptr<TGyrellform> form_;
+    int ticks_ = 0;
+
+    void enterGameDir(const Prefsdata* file)
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        for (const char* name : Soundfiles)
+            QVERIFY(QFile::copy(QStringLiteral(GYRELL_SOUND_DIR "/") + name, dir_->filePath(name)));
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        if (file) {
+            QFile out(dir_->filePath("gyrell.cfg"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(reinterpret_cast<const char*>(file), Prefsdatasize);
+        }
+    }
+
+    // A window as the program has it once running: started, dialogs created, shown and active.
+    void startWindow(const Prefsdata& file, Fileops* fileops = nullptr)
+    {
+        enterGameDir(&file);
+        form_ = std::make_unique<TGyrellform>(fileops);
+        connect(&form_->Timer1(), &QTimer::timeout, this, [this] { ++ticks_; });
+        form_->Startoperations();
+        form_->createDialogs();
+        form_->showCentred();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    // Offscreen, a window closing does not hand the activation back.
+    void reactivate()
+    {
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    QPoint inWindow(QPoint pixel) const { return form_->mainpic().mapTo(form_.get(), pixel); }
+
+private slots:
+    void init()
+    {
+        home_ = QDir::currentPath();
+        ticks_ = 0;
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    void theWindowIsTheGameTitledWithAFixedPictureSizedClientArea()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("The Gyrell"));
+        QCOMPARE(form_->mainpic().size(), QSize(640, 400));
+        QCOMPARE(form_->centralWidget(), &form_->mainpic());
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void theGameMenuHoldsFourItemsWithTheirShortcuts()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        const QList<QAction*> menus = form_->menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&Game"));
+        const QList<QAction*> items = menus[0]->menu()->actions();
+        QCOMPARE(items.size(), 4);
+        const QList<QPair<QString, QKeySequence>> expected = {
+            {"&New", QKeySequence(Qt::Key_F2)},
+            {"&Preferences", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"&Help", QKeySequence(Qt::Key_F1)},
+            {"&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(items[i]->text(), expected[i].first);
+            QCOMPARE(items[i]->shortcut(), expected[i].second);
+        }
+    }
+
+    // F2 over a game with points asks first; No leaves the game running as it was.
+    void f2AsksBeforeANewGameAndNoKeepsTheGame()
+    {
+        startWindow(defaults(Gamestyle::Strategic));
+        form_->game().state.Score = 7;
+        const Grid before = form_->game().grid;
+        Modalscript script;
+        script.then([](QDialog& box) { return Modalscript::click(box, QMessageBox::No); });
+        QTest::keyClick(form_.get(), Qt::Key_F2);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, QStringLiteral("Are you sure you want to start a new game?"));
+        QCOMPARE(form_->game().state.Score, 7);
+        QCOMPARE(form_->game().grid, before);
+    }
+
+    // Ctrl+P opens the preferences; F1 the help window, which is modeless.
+    void ctrlPOpensThePreferencesAndF1TheHelp()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        Modalscript script;
+        script.then([](QDialog& box) {
+            box.reject();
+            return true;
+        });
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].kind, QStringLiteral("gyrell::TPreferencesdialog"));
+
+        reactivate();
+        QTest::keyClick(form_.get(), Qt::Key_F1);
+        auto* help = form_->findChild<THelpdialog*>();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(script.unscripted, 0);
+    }
+
+    void aPressAtAPicturePixelGoesToTheLauncherUnderIt_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("launcher");   // (-1, -1): no launcher answers
+        QTest::newRow("top-left corner, left button") << QPoint(10, 10) << Qt::LeftButton << QPoint(0, 0);
+        QTest::newRow("first pixel of the frame") << QPoint(1, 1) << Qt::LeftButton << QPoint(0, 0);
+        QTest::newRow("pixel column 0 is no launcher") << QPoint(0, 10) << Qt::LeftButton << QPoint(-1, -1);
+        QTest::newRow("pixel row 0 is no launcher") << QPoint(10, 0) << Qt::LeftButton << QPoint(-1, -1);
+        QTest::newRow("left side, right button") << QPoint(30, 200) << Qt::RightButton << QPoint(0, 9);
+        QTest::newRow("right side, middle button") << QPoint(370, 200) << Qt::MiddleButton << QPoint(17, 9);
+        QTest::newRow("frame right of the board") << QPoint(385, 200) << Qt::LeftButton << QPoint(-1, -1);
+        QTest::newRow("bottom side") << QPoint(200, 379) << Qt::LeftButton << QPoint(9, 17);
+        QTest::newRow("bottom-right corner") << QPoint(365, 365) << Qt::LeftButton << QPoint(17, 17);
+    }
+
+    // The press reaches the rules in picture pixels (also on a scaled screen, where this suite runs a
+    // second time): the pressed launcher flashes, and nothing else does.
+    void aPressAtAPicturePixelGoesToTheLauncherUnderIt()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, launcher);
+        startWindow(defaults(Gamestyle::Strategic));
+        form_->setTimerEnabled(false);   // the flash would fade on the next ticks
+
+        QTest::mousePress(form_->windowHandle(), button, {}, inWindow(pixel));
+        QTest::mouseRelease(form_->windowHandle(), button, {}, inWindow(pixel));
+
+        const Grid& grid = form_->game().grid;
+        for (int c = 0; c < Gridsize; ++c)
+            for (int r = 0; r < Gridsize; ++r) {
+                if (!isBorder(c, r)) continue;
+                const Cell expected = QPoint(c, r) == launcher ? Code::Flash1 : Code::Launcher;
+                QCOMPARE(grid(c, r), expected);
+            }
+    }
+
+    // A block fired across an empty line crosses the board tick by tick and is gone after the far side.
+    void aFiredBlockFliesOneCellPerTick()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        Game& game = form_->game();
+        game.grid = interior({});
+        const int left = game.state.Blocksleft;
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, inWindow(QPoint(10, 30)));
+        QCOMPARE(game.state.Blocksleft, left - 1);
+        QVERIFY(game.state.Flightblock > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(game.state.Flightblock, std::int8_t{0}, 5000);
+        QCOMPARE(game.grid(16, 1), Code::Empty);
+    }
+
+    // The pause behind modal boxes is the exception: behind these the game ticks on.
+    void theGameTicksOnBehindTheNewQuestionAndThePreferences()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        form_->game().state.Score = 3;
+        int behindQuestion = 0;
+        int behindPreferences = 0;
+        Modalscript script;
+        script.then(afterTicks(ticks_, 10, behindQuestion,
+                               [](QDialog& box) { return Modalscript::click(box, QMessageBox::No); }));
+        QTest::keyClick(form_.get(), Qt::Key_F2);
+        script.then(afterTicks(ticks_, 10, behindPreferences, [](QDialog& box) {
+            box.reject();
+            return true;
+        }));
+        reactivate();
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen.size(), 2);
+        QVERIFY2(behindQuestion >= 10, qPrintable(QString::number(behindQuestion)));
+        QVERIFY2(behindPreferences >= 10, qPrintable(QString::number(behindPreferences)));
+    }
+
+    // An arcade level advance slows the timer to 250 ms behind its message, which stands at Left + 100,
+    // Top of the main window; closing it brings the normal tick back.
+    void theArcadeLevelMessageTicksSlowlyAtLeftPlus100Top()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        Game& game = form_->game();
+        game.grid = interior({"................", "..111..........."});
+        game.state.Target = 3;
+        game.state.Blocksleft = 20;
+        int behindMessage = 0;
+        int interval = 0;
+        QPoint at;
+        Modalscript script;
+        script.then(afterTicks(ticks_, 2, behindMessage, [&](QDialog& box) {
+            interval = form_->Timer1().interval();
+            at = box.pos();
+            return clickOk(box);
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text,
+                 QStringLiteral("You are now entering level 2, where you will have to simultaneously eliminate 4 blocks."));
+        QVERIFY2(behindMessage >= 2, qPrintable(QString::number(behindMessage)));
+        QCOMPARE(interval, 250);
+        QCOMPARE(at, form_->pos() + QPoint(100, 0));
+        QCOMPARE(form_->Timer1().interval(), Tickperiod);
+        QCOMPARE(game.state.Level, 2);
+    }
+
+    // The strategic level message holds the game: no tick until it is closed.
+    void theStrategicLevelMessageHoldsTheGame()
+    {
+        startWindow(defaults(Gamestyle::Strategic));
+        Game& game = form_->game();
+        game.grid = interior({"1.2.3..........."});
+        int behindMessage = -1;
+        int polls = 0;
+        Modalscript script;
+        // Twenty polls of the script are some twenty ticks' time, in which a held timer gives none.
+        script.then([&, start = -1](QDialog& box) mutable {
+            if (start < 0) start = ticks_;
+            behindMessage = ticks_ - start;
+            return ++polls >= 20 && clickOk(box);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, QStringLiteral("You are now entering level 2."));
+        QCOMPARE(behindMessage, 0);
+        QVERIFY(form_->Timer1().isActive());
+    }
+
+    // Without a file, the notice comes before the window with the timer held, and the game starts after it.
+    void withoutAFileTheNoticeComesFirstWithTheTimerHeld()
+    {
+        enterGameDir(nullptr);
+        form_ = std::make_unique<TGyrellform>();
+        bool heldWhileOpen = false;
+        bool windowHidden = false;
+        Modalscript script;
+        script.then([&](QDialog& box) {
+            heldWhileOpen = !form_->Timer1().isActive();
+            windowHidden = !form_->isVisible();
+            return clickOk(box);
+        });
+        form_->Startoperations();
+        QVERIFY(script.done());
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, QString::fromLatin1(Nofilenotice));
+        QVERIFY(heldWhileOpen);
+        QVERIFY(windowHidden);
+        QVERIFY(form_->Timer1().isActive());
+        QCOMPARE(form_->game().state.Score, 0);
+        QCOMPARE(form_->game().state.Blocksleft, 20);   // arcade, the default style
+        Prefsdata expected;
+        Defaultprefs(expected);
+        QCOMPARE(std::memcmp(&form_->prefs(), &expected, Prefsdatasize), 0);
+    }
+
+    // An unreadable file is reported under the game's title; then the defaults, without the no-file notice.
+    void anUnreadableFileIsReportedAndTheDefaultsPlayOn()
+    {
+        enterGameDir(nullptr);
+        QFile out("gyrell.cfg");
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("short", 5);
+        out.close();
+        form_ = std::make_unique<TGyrellform>();
+        Modalscript script;
+        script.then(clickOk);
+        form_->Startoperations();
+        QVERIFY(script.done());
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("The Gyrell"));
+        QCOMPARE(script.seen[0].text, QStringLiteral("Read beyond end of file"));
+        Prefsdata expected;
+        Defaultprefs(expected);
+        QCOMPARE(std::memcmp(&form_->prefs(), &expected, Prefsdatasize), 0);
+        QVERIFY(form_->Timer1().isActive());
+        QCOMPARE(form_->game().state.Blocksleft, 20);
+    }
+
+    void quittingRecordsTheScoreTellsThePlayTimeAndSaves_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+Q") << QStringLiteral("key");
+        QTest::newRow("the Quit item") << QStringLiteral("menu");
+        QTest::newRow("the close button") << QStringLiteral("close");
+    }
+
+    // The name entry comes before the play-time message, the game ticks on behind the latter, and the file
+    // holds the new entry and the longer play time.
+    void quittingRecordsTheScoreTellsThePlayTimeAndSaves()
+    {
+        QFETCH(QString, how);
+        Prefsdata file = defaults(Gamestyle::Strategic);
+        file.Playtime = 1.5;
+        startWindow(file);
+        form_->game().state.Score = 1000;
+        int behindPlaytime = 0;
+        Modalscript script;
+        script.then([](QDialog& box) {
+            auto* entry = box.findChild<QLineEdit*>("Nameentry");
+            if (!entry) return false;
+            entry->setText(QString::fromUtf8("Zoë"));
+            box.findChild<QPushButton*>("Button1")->click();
+            return true;
+        });
+        script.then(afterTicks(ticks_, 10, behindPlaytime, clickOk));
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        if (how == "key")
+            QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        else if (how == "menu")
+            form_->Quit1->trigger();
+        else
+            form_->close();
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[0].kind, QStringLiteral("gyrell::TNewhigh"));
+        QVERIFY(script.seen[1].text.startsWith("You have been playing the Gyrell for 0 hours, 0 minutes and "));
+        QVERIFY2(behindPlaytime >= 10, qPrintable(QString::number(behindPlaytime)));
+        QVERIFY(!form_->Timer1().isActive());
+        QCOMPARE(done.size(), 1);
+
+        QCOMPARE(QFileInfo("gyrell.cfg").size(), qint64(Prefsdatasize));
+        const Prefsdata saved = readFile("gyrell.cfg");
+        QCOMPARE(saved.Strategicscores.place(1).Points, 1000);
+        QCOMPARE(saved.Strategicscores.place(1).name(), std::string_view("Zo\xEB"));
+        QVERIFY(saved.Playtime > 1.5);
+        QCOMPARE(saved.Style, 1);
+    }
+
+    // A full disk is reported under the game's title, and the quit goes on to the end all the same.
+    void aFailedSaveIsReportedAndTheQuitEndsAnyway()
+    {
+        Fullfileops full;
+        const Prefsdata file = defaults(Gamestyle::Arcade);
+        startWindow(file, &full);
+        Modalscript script;
+        script.then(clickOk).then(clickOk);
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].title, QStringLiteral("The Gyrell"));
+        QCOMPARE(script.seen[1].text, QStringLiteral("Disk full"));
+        QVERIFY(!form_->Timer1().isActive());
+        QCOMPARE(done.size(), 1);
+        const Prefsdata kept = readFile("gyrell.cfg");
+        QCOMPARE(std::memcmp(&kept, &file, Prefsdatasize), 0);
+    }
+};
+
+QTEST_MAIN(GyrellformTest)
+#include "gyrellform_test.moc"

@@ -1,0 +1,211 @@
+// The main window: it holds the game, the playfield picture, the tick timer, the sound and the menu, and
+// runs the start and the end of the program.
+#include "gyrellform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "codepage.h"
+#include "drawscreen.h"
+#include "gamefont.h"
+#include "gyrellhigh.h"
+#include "gyrellprefs.h"
+#include "helpdialog.h"
+#include "mainpic.h"
+#include "messages.h"
+#include "modal.h"
+#include "pictures.h"
+#include "sound/soundboard.h"
+
+namespace gyrell {
+
+TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      game_(prefs_, *this, random_),
+      configfile_(fileops ? std::make_unique<Configfile>("gyrell.cfg", *fileops) : std::make_unique<Configfile>()),
+      playfield_(std::make_unique<Playfield>()),
+      sound_(std::make_unique<Soundboard>())
+{
+    setWindowTitle(QString::fromLatin1(Apptitle));
+    setWindowIcon(appIcon());
+    setFont(gameFont());
+
+    mainpic_ = new Mainpic(playfield_->image(), this);
+    setCentralWidget(mainpic_);
+    connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) { game_.mainpicMouseDown(pixel.x(), pixel.y()); });
+    createMenu();
+    // The client area is the picture, no more and no less.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The timer first runs when the first game is laid out (Restart switches it on), so that no tick can
+    // reach an empty game behind a box shown during the start-up.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(Tickperiod);
+    connect(&timer_, &QTimer::timeout, this, &TGyrellform::Updategrid);
+    setGameTimer(&timer_);
+}
+
+TGyrellform::~TGyrellform()
+{
+    timer_.stop();
+    setGameTimer(nullptr);
+}
+
+void TGyrellform::createMenu()
+{
+    Game1 = menuBar()->addMenu(QStringLiteral("&Game"));
+    New1 = Game1->addAction(QStringLiteral("&New"), QKeySequence(Qt::Key_F2), this, &TGyrellform::Restart);
+    Easy = Game1->addAction(QStringLiteral("&Preferences"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                            &TGyrellform::Prefsclick);
+    About1 = Game1->addAction(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), this, &TGyrellform::About1Click);
+    Quit1 = Game1->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                             &TGyrellform::Quit1Click);
+}
+
+void TGyrellform::Startoperations()
+{
+    bool found = false;
+    try {
+        found = configfile_->Loadprefs(prefs_);
+        if (found) checkprefs();
+    } catch (const InOutError& error) {
+        // An unreadable file: say so, then play on with the defaults. The players stay off and the no-file
+        // notice is not shown, since there was a file; the next save keeps the unreadable one aside.
+        showError(nullptr, QString::fromStdString(error.what()));
+        Defaultprefs(prefs_);
+        found = true;
+    }
+    if (!found) {
+        setTimerEnabled(false);
+        showInformation(nullptr, QString::fromLatin1(Nofilenotice));
+        setTimerEnabled(true);
+    }
+    game_.state.Score = -1;
+    game_.state.Playstart = clock_.now();
+    game_.Restart();
+}
+
+void TGyrellform::createDialogs()
+{
+    Helpdialog = new THelpdialog(prefs_, this);
+    Newhigh = new TNewhigh(this);
+    Preferencesdialog = new TPreferencesdialog(prefs_, this);
+}
+
+void TGyrellform::showCentred()
+{
+    ensurePolished();
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+void TGyrellform::Updategrid() { game_.Updategrid(); }
+
+void TGyrellform::Restart() { game_.Restart(); }
+
+void TGyrellform::Prefsclick()
+{
+    if (!Preferencesdialog) return;
+    gyrell::Prefsclick(*Preferencesdialog, game_, [this] { checkprefs(); });
+}
+
+void TGyrellform::About1Click()
+{
+    if (Helpdialog) Helpdialog->showHelp();
+}
+
+void TGyrellform::checkprefs() { sound_->checkprefs(prefs_); }
+
+void TGyrellform::Quit1Click()
+{
+    if (quitting_) return;
+    quitting_ = true;
+
+    game_.Checkhighscore(prefs_.currentTable());
+    const Playtimeaccumulation run = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime);
+    game_.state.Playlength = run.Playlength;
+    prefs_.Playtime = run.Playtime;
+    // The game ticks on behind this one.
+    showInformation(this, QString::fromStdString(Playtimemessage(game_.state.Playlength)));
+    try {
+        configfile_->Saveprefs(prefs_);
+    } catch (const InOutError& error) {
+        // The old file is intact (the save replaces it atomically), so only this run's changes are lost;
+        // the program ends all the same, so that the window can always be closed.
+        showError(this, QString::fromStdString(error.what()));
+    }
+    timer_.stop();
+    sound_->shutdown();
+    emit quitDone();
+}
+
+void TGyrellform::closeEvent(QCloseEvent* event)
+{
+    Quit1Click();
+    event->accept();
+}
+
+// Frontend
+
+void TGyrellform::setTimerEnabled(bool on)
+{
+    if (on == timer_.isActive()) return;
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void TGyrellform::setTimerInterval(int milliseconds)
+{
+    timer_.setInterval(milliseconds == Normalinterval ? Tickperiod : milliseconds);
+}
+
+void TGyrellform::showLevelMessage(const std::string& text)
+{
+    // Left + 100, Top of the main window; pos() of a window is its frame's top-left corner.
+    showInformationAt(this, QString::fromStdString(text), pos() + QPoint(100, 0));
+}
+
+void TGyrellform::showGameOverMessage(const std::string& text)
+{
+    showInformation(this, QString::fromStdString(text));
+}
+
+bool TGyrellform::confirmNewGame(const std::string& text) { return askYesNo(this, QString::fromStdString(text)); }
+
+void TGyrellform::requestSound(Sound sound) { sound_->request(sound); }
+
+void TGyrellform::loopMusic() { sound_->Loopmusic(); }
+
+void TGyrellform::drawScreen()
+{
+    playfield_->Drawscreen(game_.grid, game_.state, prefs_);
+    for (const QRect& rect : playfield_->changedRects()) mainpic_->update(rect);
+}
+
+void TGyrellform::resetCanvasColours() { playfield_->resetCanvasColours(); }
+
+std::optional<std::string> TGyrellform::askHighscoreName()
+{
+    if (!Newhigh) return std::nullopt;
+    const std::optional<QString> name = Newhigh->ask();
+    if (!name) return std::nullopt;
+    return utf8ToCp1252(name->toStdString());
+}
+
+bool TGyrellform::isActive() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+
+}  // namespace gyrell

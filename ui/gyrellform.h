@@ -1,0 +1,117 @@
+// The main window: it holds the game, the playfield picture, the tick timer, the sound and the menu, and
+// runs the start and the end of the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+#include "configfile.h"
+#include "frontend.h"
+#include "game.h"
+#include "playtime.h"
+#include "prefsdata.h"
+#include "random.h"
+
+class QAction;
+class QMenu;
+
+namespace gyrell {
+
+class Mainpic;
+class Playfield;
+class Soundboard;
+class TPreferencesdialog;
+class TNewhigh;
+class THelpdialog;
+
+// The rules ask for a 1 ms timer. The original window timer really ticked at the system clock's 15.6 ms,
+// and the pace players knew (a 16 s countdown at level 1, a block crossing the board in a quarter second)
+// comes from that, so one tick is 16 ms.
+inline constexpr int Tickperiod = 16;
+// The interval the rules ask for when they mean the normal tick.
+inline constexpr int Normalinterval = 1;
+
+inline constexpr const char* Nofilenotice =
+    "There is no configuration file in the current directly, so sound and music have been deactivated.  "
+    "To activate them, open the GAME menu and select PREFERENCES.";
+
+class TGyrellform : public QMainWindow, public Frontend {
+    Q_OBJECT
+public:
+    // Opens the five sound files in the working directory; throws MediaError when one cannot be opened.
+    // The settings file goes through fileops when given (tests make its operations fail).
+    explicit TGyrellform(Fileops* fileops = nullptr, QWidget* parent = nullptr);
+    ~TGyrellform() override;
+
+    // The creation handler: settings, sound switches or the no-file notice, and the first game.
+    void Startoperations();
+    // The three dialogs, created hidden after the start-up.
+    void createDialogs();
+    // Shows the window centred on its screen.
+    void showCentred();
+
+    Game& game() { return game_; }
+    Prefsdata& prefs() { return prefs_; }
+    QTimer& Timer1() { return timer_; }
+    Mainpic& mainpic() { return *mainpic_; }
+    Soundboard& sound() { return *sound_; }
+    QAction* New1;
+    QAction* Easy;
+    QAction* About1;
+    QAction* Quit1;
+
+    // Menu handlers.
+    void Restart();
+    void Prefsclick();
+    void About1Click();
+    // The quit sequence; runs once, then reports quitDone.
+    void Quit1Click();
+
+signals:
+    // The quit sequence has run to its end: the program ends with status 0.
+    void quitDone();
+
+public:
+
+    // Frontend
+    void setTimerEnabled(bool on) override;
+    void setTimerInterval(int milliseconds) override;
+    void showLevelMessage(const std::string& text) override;
+    void showGameOverMessage(const std::string& text) override;
+    bool confirmNewGame(const std::string& text) override;
+    void requestSound(Sound sound) override;
+    void loopMusic() override;
+    void drawScreen() override;
+    void resetCanvasColours() override;
+    std::optional<std::string> askHighscoreName() override;
+    bool isActive() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Updategrid();
+    void checkprefs();
+    void createMenu();
+
+    // Declaration order is construction order: the game refers to the record, the random source and to
+    // this window as its front end.
+    Prefsdata prefs_{};
+    Random random_;
+    Game game_;
+    Systemclock clock_;
+    std::unique_ptr<Configfile> configfile_;
+    std::unique_ptr<Playfield> playfield_;
+    std::unique_ptr<Soundboard> sound_;
+    Mainpic* mainpic_;
+    QTimer timer_;
+    QMenu* Game1;
+    TPreferencesdialog* Preferencesdialog = nullptr;
+    TNewhigh* Newhigh = nullptr;
+    THelpdialog* Helpdialog = nullptr;
+    bool quitting_ = false;
+};
+
+}  // namespace gyrell
