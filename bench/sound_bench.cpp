@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,13 @@ BENCHMARK(Soundboardfirstopen)->Unit(benchmark::kMillisecond)->Iterations(1)->Us
 
 enum Load { Idle, Tune, Everything };
 
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The callback driven here directly, with SDL's own thread paused, buffer after buffer.
 void Audiocallback(benchmark::State& state)
 {
@@ -58,6 +66,7 @@ void Audiocallback(benchmark::State& state)
     board.checkprefs(prefs(load == Everything, load != Idle));
     Waveplayer* effects[]{&board.Firesound, &board.Eliminatesound, &board.Nextlevelsound, &board.Blaatsound};
     std::vector<std::uint8_t> buffer(Frames * Audiodevice::Channels * sizeof(std::int16_t));
+    const double cpuBefore = threadCpuSeconds();
     for (auto _ : state) {
         board.Loopmusic();
         if (load == Everything)
@@ -67,9 +76,9 @@ void Audiocallback(benchmark::State& state)
         board.device().mix(buffer.data(), static_cast<int>(buffer.size()));
         benchmark::DoNotOptimize(buffer.data());
     }
-    // Elapsed CPU time over the duration of the sound made, in percent.
-    state.counters["core_percent"] = benchmark::Counter(state.iterations() * Bufferseconds / 100,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // CPU time spent over the duration of the sound made, in percent of one core.
+    state.counters["core_percent"] =
+        100 * (threadCpuSeconds() - cpuBefore) / (static_cast<double>(state.iterations()) * Bufferseconds);
 }
 BENCHMARK(Audiocallback)->Arg(Idle)->Arg(Tune)->Arg(Everything)->ArgName("idle0_tune1_all2")->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
 // The contract the game relies on, checked on both real kinds of player with SDL's dummy output.
+#include "mediaerror.h"
 #include "midiplayer.h"
 #include "testsounds.h"
 #include "waveplayer.h"
@@ -133,6 +134,17 @@ TEST(Midiplayertiming, stopInTheReleaseTailThenRewindAndPlayStartsAgain)
     tune.Rewind();
     tune.Play();
     EXPECT_TRUE(waitUntil([&] { return tune.Position() > 0 && tune.Position() < tune.Length(); }));
+}
+
+TEST(Midiplayeropen, aMissingSoundfontIsAMediaErrorOfTheTune)
+{
+    Audiodevice device;
+    try {
+        Midiplayer tune(device, "Gyrell1.mid", testing::shortTune(1), 1.0f, "/nonexistent/TimGM6mb.sf2");
+        FAIL() << "opened";
+    } catch (const MediaError& e) {
+        EXPECT_STREQ(e.what(), "Gyrell1.mid: cannot load the General MIDI soundfont /nonexistent/TimGM6mb.sf2");
+    }
 }
 
 }  // namespace
