@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# The real program under its own X server and window manager, driven by xdotool and read from screenshots.
+# Usage: e2e_test.sh <gyrell binary> <sounds directory> [screenshot directory]
+set -euo pipefail
+
+game="$(realpath "$1")"
+sounds="$(realpath "$2")"
+shots="${3:-$(mktemp -d)}"
+mkdir -p "$shots"
+work="$(mktemp -d)"
+pids=()
+
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "--- $*"; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+waitfor() {
+  local tenths="$1"; shift
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# --- A display of our own, and a window manager on it, up before the game maps a window.
+display=""
+for n in $(seq 91 160); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+waitfor 100 xdpyinfo || fail "Xvfb did not start on $display"
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+waitfor 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+gamedir() {
+  local dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
+  echo "$dir"
+}
+
+# The visible windows titled "The Gyrell".
+gamewindows() { xdotool search --onlyvisible --name '^The Gyrell$' 2>/dev/null || true; }
+
+# Sets X, Y, WIDTH, HEIGHT of a window's client area, in root coordinates. (xdotool's own figures are off by
+# the frame under a reparenting window manager.)
+geometry() {
+  local info
+  info="$(xwininfo -id "$1")"
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# The main window is the one with the 640-pixel-wide client area.
+mainwindow() {
+  local w
+  for w in $(gamewindows); do
+    geometry "$w"
+    if [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -gt 400 ]; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
+# A box: a visible window of that title other than the main window.
+boxwindow() {
+  local w main
+  main="$(mainwindow || true)"
+  for w in $(gamewindows); do
+    if [ "$w" != "$main" ]; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
+shot() { import -window root "$shots/$1.png"; }
+
+# Cuts the playfield picture of the main window out of a screenshot, as raw RGB for pixel().
+picture() {
+  local w="$1" name="$2"
+  geometry "$w"
+  local top=$((Y + HEIGHT - 400))
+  convert "$shots/$name.png" -crop "640x400+$X+$top" +repage -depth 8 "rgb:$work/$name.rgb"
+  current="$work/$name.rgb"
+}
+
+# The colour at a pixel of the last cut picture, as "r g b".
+pixel() {
+  od -An -tu1 -j $((($2 * 640 + $1) * 3)) -N3 "$current" | xargs
+}
+
+# The colour at the centre of cell (column, row).
+cell() { pixel $((30 + 20 * $1)) $((30 + 20 * $2)); }
+
+# Closes the box on top by pressing Enter in it, then waits for it to go.
+closebox() {
+  local b
+  b="$(boxwindow)" || fail "no box to close"
+  xdotool windowactivate --sync "$b" key --clearmodifiers Return
+  waitfor 50 bash -c "! xdotool search --onlyvisible --name '^The Gyrell\$' | grep -qx $b" || fail "box $b stays open"
+}
+
+# Reads a little-endian 32-bit field of the settings file.
+field32() { od -An -td4 -j "$2" -N4 "$1" | xargs; }
+
+# ---------------------------------------------------------------------------------------------------------
+step "start without a settings file: the notice comes before the main window"
+dir="$(gamedir nofile)"
+(cd "$dir" && exec "$game") &
+gamepid=$!
+pids+=($gamepid)
+waitfor 100 boxwindow || fail "no notice at start"
+sleep 0.3
+mainwindow >/dev/null && fail "the main window shows before the notice is closed"
+shot 01-notice
+closebox
+waitfor 100 mainwindow || fail "no main window after the notice"
+main="$(mainwindow)"
+xdotool windowactivate --sync "$main"
+sleep 0.5
+shot 02-first-arcade
+# Centred on the 1024×768 screen (give or take the title bar), minimize and close but no maximize.
+geometry "$main"
+[ $(((X + WIDTH / 2 - 512) ** 2)) -le 4 ] || fail "the window is not centred across: x $X"
+[ $(((Y + HEIGHT / 2 - 384) ** 2)) -le 900 ] || fail "the window is not centred down: y $Y"
+actions="$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)"
+grep -q MINIMIZE <<<"$actions" || fail "the window cannot be minimized"
+grep -q CLOSE <<<"$actions" || fail "the window cannot be closed"
+grep -q MAXIMIZE <<<"$actions" && fail "the window can be maximized"
+grep -q RESIZE <<<"$actions" && fail "the window can be resized"
+
+step "quit with Ctrl+Q: the play-time message, then the file"
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q
+waitfor 50 boxwindow || fail "no play-time message after Ctrl+Q"
+shot 03-playtime
+closebox
+waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
+wait "$gamepid" || fail "the game ended with status $?"
+[ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes"
+[ "$(field32 "$dir/gyrell.cfg" 4)" -eq 1 ] || fail "the saved starting level is not the default 1"
+[ "$(field32 "$dir/gyrell.cfg" 16)" -eq 0 ] || fail "the saved style is not the default arcade"
+[ "$(od -An -tu1 -j 1 -N2 "$dir/gyrell.cfg" | xargs)" = "0 0" ] || fail "sound and music are not off"
+
+# ---------------------------------------------------------------------------------------------------------
+step "start with a strategic settings file: the first screen"
+dir="$(gamedir strategic)"
+cp "$work/nofile/gyrell.cfg" "$dir/gyrell.cfg"
+printf '\x01\x00\x00\x00' | dd of="$dir/gyrell.cfg" bs=1 seek=16 conv=notrunc status=none
+(cd "$dir" && exec "$game") &
+gamepid=$!
+pids+=($gamepid)
+waitfor 100 mainwindow || fail "no main window with a settings file"
+boxwindow >/dev/null && fail "a box shows at start although the file is there"
+main="$(mainwindow)"
+xdotool windowactivate --sync "$main"
+sleep 0.5
+shot 04-first-strategic
+picture "$main" 04-first-strategic
+
+# The colour-cycle legend: eleven tiles 1..6, 1..5, six distinct colours.
+colours=()
+for k in 0 1 2 3 4 5; do colours+=("$(pixel $((410 + 20 * k)) 30)"); done
+for k in 0 1 2 3 4; do
+  [ "$(pixel $((410 + 20 * (k + 6))) 30)" = "${colours[$k]}" ] || fail "legend tile $((k + 6)) differs from tile $k"
+done
+[ "$(printf '%s\n' "${colours[@]}" | sort -u | wc -l)" -eq 6 ] || fail "the legend does not show six colours"
+colourindex() {
+  local k
+  for k in 0 1 2 3 4 5; do [ "$1" = "${colours[$k]}" ] && { echo "$k"; return 0; }; done
+  return 1
+}
+
+# The launcher ring: 68 squares of one colour that is none of the block colours.
+launcher="$(cell 0 0)"
+colourindex "$launcher" >/dev/null && fail "launchers look like blocks"
+for i in $(seq 0 17); do
+  for c in "0 $i" "17 $i" "$i 0" "$i 17"; do
+    [ "$(cell $c)" = "$launcher" ] || fail "launcher ($c) is $(cell $c), not $launcher"
+  done
+done
+
+# The strategic board: the 32-block checkerboard of columns and rows 5..12, everything else empty.
+empty="$(cell 1 1)"
+blocks=0
+for c in $(seq 1 16); do
+  for r in $(seq 1 16); do
+    colour="$(cell "$c" "$r")"
+    if [ "$c" -ge 5 ] && [ "$c" -le 12 ] && [ "$r" -ge 5 ] && [ "$r" -le 12 ] && [ $(((c + r) % 2)) -eq 0 ]; then
+      colourindex "$colour" >/dev/null || fail "cell ($c, $r) holds no block: $colour"
+      blocks=$((blocks + 1))
+    else
+      [ "$colour" = "$empty" ] || fail "cell ($c, $r) is not empty: $colour"
+    fi
+  done
+done
+[ "$blocks" -eq 32 ] || fail "$blocks blocks instead of 32"
+
+# The queue column: ten upcoming blocks at x 600..620.
+queue=()
+for s in $(seq 1 10); do
+  colour="$(pixel 610 $((110 + 20 * s)))"
+  colourindex "$colour" >/dev/null || fail "queue slot $s shows no block: $colour"
+  queue+=("$colour")
+done
+
+step "fire one block from the left launcher of row 5 and see it arrive"
+hit_before="$(colourindex "$(cell 5 5)")"
+geometry "$main"
+xdotool mousemove $((X + 30)) $((Y + HEIGHT - 400 + 130)) click 1
+sleep 1
+shot 05-fired
+picture "$main" 05-fired
+colourindex "$(cell 4 5)" >/dev/null || fail "the fired block did not come to rest in front of the first block"
+[ "$(colourindex "$(cell 5 5)")" -eq $(((hit_before + 1) % 6)) ] || fail "the hit block did not take the next colour"
+for c in $(seq 6 12); do
+  [ "$(cell "$c" 5)" = "$empty" ] || [ $(((c + 5) % 2)) -eq 0 ] || fail "cell ($c, 5) changed"
+done
+for s in $(seq 1 9); do
+  [ "$(pixel 610 $((110 + 20 * s)))" = "${queue[$s]}" ] || fail "the queue did not move up at slot $s"
+done
+
+step "quit with the window's close button"
+eval "$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -E 's/.*= ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)/FL=\1 FR=\2 FT=\3 FB=\4/')"
+geometry "$main"
+# Openbox's close button sits at the right end of the title bar.
+xdotool mousemove $((X + WIDTH + FR - 12)) $((Y - FT / 2)) click 1
+waitfor 50 boxwindow || fail "no play-time message after the close button"
+shot 06-close-playtime
+closebox
+waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the close button"
+wait "$gamepid" || fail "the game ended with status $?"
+[ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes after the close button"
+[ "$(field32 "$dir/gyrell.cfg" 16)" -eq 1 ] || fail "the saved style is not strategic"
+
+echo "PASS (screenshots in $shots)"
