@@ -193,7 +193,7 @@ void TGyrellform::loopMusic() { sound_->Loopmusic(); }
 void TGyrellform::drawScreen()
 {
     playfield_->Drawscreen(game_.grid, game_.state, prefs_);
-    for (const QRect& rect : playfield_->changedRects()) mainpic_->update(rect);
+    mainpic_->showChanges(playfield_->changedRects());
 }
 
 void TGyrellform::resetCanvasColours() { playfield_->resetCanvasColours(); }

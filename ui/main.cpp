@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
+    // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(gyrell::Apptitle));

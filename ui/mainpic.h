@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <vector>
 
 namespace gyrell {
 
@@ -16,6 +17,10 @@ public:
     // The picture is owned by the drawing; the widget only shows it.
     explicit Mainpic(const QImage& picture, QWidget* parent = nullptr);
 
+    // Puts on screen, at once, the pixels inside these rectangles of the picture that differ from what the
+    // screen shows: a text line whose last digit changed sends that digit, not the line.
+    void showChanges(const std::vector<QRect>& rects);
+
 signals:
     // A press of any mouse button, in picture pixels whatever the screen's scale factor.
     void pressed(QPoint pixel);
@@ -25,7 +30,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The smallest rectangle inside `rect` holding every pixel that differs from the shown copy, which is
+    // brought up to date there.
+    QRect differing(const QRect& rect);
+
     const QImage& picture_;
+    QImage shown_;   // what the screen holds, as far as the picture goes
 };
 
 }  // namespace gyrell
