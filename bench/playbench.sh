@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Whole-program figures: 30 s of arcade play under Xvfb and openbox, once silent and once with sound and music,
 # reporting CPU use (percent of one core), peak memory and the time from start to the main window on screen.
-# Usage: playbench.sh <build directory> [seconds]
+# The machine is shared, so each case runs several times and the median is reported too.
+# Usage: playbench.sh <build directory> [seconds] [runs]
 set -euo pipefail
 
 build="$(cd "${1:-build}" && pwd)"
 seconds="${2:-30}"
+runs="${3:-3}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 pids=()
@@ -89,9 +91,25 @@ run() {
 
   awk -v l="$label" -v ms="$ms" -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" -v kb="$peak" 'BEGIN {
     printf "%-24s first frame %6.1f ms   CPU %5.2f %% of one core over %.0f s   peak memory %5.1f MB\n",
-           l, ms, 100 * t / hz / (e - s), e - s, kb / 1024 }'
+           l, ms, 100 * t / hz / (e - s), e - s, kb / 1024 }' | tee -a "$work/results"
+}
+
+# The median of each figure over the runs of one case.
+median() {
+  grep "^$1 " "$work/results" | awk -v l="$1" '
+    { ms[NR] = $(NF - 14); cpu[NR] = $(NF - 11); mb[NR] = $(NF - 1) }
+    function med(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END { printf "%-24s median of %d: first frame %6.1f ms   CPU %5.2f %% of one core   peak memory %5.1f MB\n",
+                 l, NR, med(ms, NR), med(cpu, NR), med(mb, NR) }'
 }
 
 echo "Whole program, ${seconds} s of arcade play under Xvfb ($display) with openbox, SDL_AUDIODRIVER=$SDL_AUDIODRIVER:"
-run "sound and music off" 00 00
-run "sound and music on" 01 01
+for ((r = 0; r < runs; r++)); do
+  run "sound and music off" 00 00
+  run "sound and music on" 01 01
+done
+median "sound and music off"
+median "sound and music on"
