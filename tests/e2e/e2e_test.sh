@@ -247,4 +247,19 @@ wait "$gamepid" || fail "the game ended with status $?"
 [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes after the close button"
 [ "$(field32 "$dir/gyrell.cfg" 16)" -eq 1 ] || fail "the saved style is not strategic"
 
+# ---------------------------------------------------------------------------------------------------------
+step "start without the sound files: an error box, no main window, a failing exit status"
+dir="$work/nosounds"
+mkdir -p "$dir"
+(cd "$dir" && exec "$game") &
+gamepid=$!
+pids+=($gamepid)
+waitfor 100 boxwindow || fail "no error box without the sound files"
+mainwindow >/dev/null && fail "a main window shows without the sound files"
+shot 07-media-error
+closebox
+waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the media error"
+if wait "$gamepid"; then fail "the game ended with status 0 after the media error"; fi
+[ ! -e "$dir/gyrell.cfg" ] || fail "a settings file was written after the media error"
+
 echo "PASS (screenshots in $shots)"
