@@ -175,8 +175,11 @@ void TGyrellform::setTimerInterval(int milliseconds)
 
 void TGyrellform::showLevelMessage(const std::string& text)
 {
-    // Left + 100, Top of the main window; pos() of a window is its frame's top-left corner.
-    showInformationAt(this, QString::fromStdString(text), pos() + QPoint(100, 0));
+    // Left + 100, Top of the main window's frame. On X11 a window never shown yet is placed by its client
+    // area, so there the box is moved on by the frame's offset, taken from the main window's own frame.
+    const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPoint frameOffset = placedByClient ? geometry().topLeft() - pos() : QPoint();
+    showInformationAt(this, QString::fromStdString(text), pos() + QPoint(100, 0) + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)
