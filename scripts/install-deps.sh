@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox x11-utils imagemagick sox
+  xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
 )
 
 missing=()
