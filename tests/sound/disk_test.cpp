@@ -13,6 +13,7 @@
 namespace gyrell {
 namespace {
 
+using testing::switches;
 using testing::waitUntil;
 
 constexpr std::uintmax_t Framebytes = 4;                  // 16-bit stereo
@@ -68,32 +69,24 @@ protected:
     std::unique_ptr<Soundboard> board;
 };
 
-Prefsdata prefs(std::uint8_t sound, std::uint8_t music)
-{
-    Prefsdata p;
-    std::memset(&p, 0, sizeof p);
-    p.Sound = sound;
-    p.Music = music;
-    return p;
-}
 
 TEST_F(Diskoutput, theTuneIsHeardWhilePlayingAndSilenceFollowsStop)
 {
     const auto before = now();
     EXPECT_EQ(rms(before, before + Secondbytes / 4), 0.0) << "a device with nothing playing is silent";
 
-    board->checkprefs(prefs(0, 1));
+    board->checkprefs(switches(0, 1));
     const auto playing = now();
     EXPECT_GT(rms(playing, playing + Secondbytes), 0.03);
 
-    board->checkprefs(prefs(0, 0));
+    board->checkprefs(switches(0, 0));
     const auto stopped = now();
     EXPECT_EQ(rms(stopped, stopped + Secondbytes / 2), 0.0);
 }
 
 TEST_F(Diskoutput, eachEffectIsHeardWhilePlayingAndIsSilentOnceOver)
 {
-    board->checkprefs(prefs(1, 0));
+    board->checkprefs(switches(1, 0));
     const std::pair<Sound, Player*> effects[]{{Sound::Fire, &board->Firesound},
                                               {Sound::Blaat, &board->Blaatsound},
                                               {Sound::Eliminate, &board->Eliminatesound},
@@ -111,7 +104,7 @@ TEST_F(Diskoutput, eachEffectIsHeardWhilePlayingAndIsSilentOnceOver)
 
 TEST_F(Diskoutput, anEffectStoppedHalfwayFallsSilent)
 {
-    board->checkprefs(prefs(1, 0));
+    board->checkprefs(switches(1, 0));
     board->request(Sound::Nextlevel);
     ASSERT_TRUE(waitUntil([&] { return board->Nextlevelsound.Position() > 0; }));
     board->Nextlevelsound.Stop();
@@ -123,7 +116,7 @@ TEST_F(Diskoutput, anEffectStoppedHalfwayFallsSilent)
 // Every sound at once must not clip: the limiter holds the peaks under full scale.
 TEST_F(Diskoutput, everythingAtOnceStaysUnderFullScale)
 {
-    board->checkprefs(prefs(1, 1));
+    board->checkprefs(switches(1, 1));
     const auto start = now();
     board->request(Sound::Fire);
     board->request(Sound::Blaat);

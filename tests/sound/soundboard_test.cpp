@@ -13,16 +13,9 @@ namespace gyrell {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::switches;
 using testing::waitUntil;
 
-Prefsdata prefs(std::uint8_t sound, std::uint8_t music)
-{
-    Prefsdata p;
-    std::memset(&p, 0, sizeof p);
-    p.Sound = sound;
-    p.Music = music;
-    return p;
-}
 
 class Board : public ::testing::Test {
 protected:
@@ -47,13 +40,13 @@ TEST_F(Board, musicSwitchedOffAndOnResumesWhereItStopped)
 {
     files.files["Gyrell1.mid"] = testing::shortTune(8);
     Soundboard board(files);
-    board.checkprefs(prefs(0, 1));
+    board.checkprefs(switches(0, 1));
     ASSERT_TRUE(waitUntil([&] { return board.MediaPlayer1.Position() > 200; }));
-    board.checkprefs(prefs(0, 0));
+    board.checkprefs(switches(0, 0));
     const auto stoppedAt = board.MediaPlayer1.Position();
     testing::pause(100ms);
     EXPECT_EQ(board.MediaPlayer1.Position(), stoppedAt);
-    board.checkprefs(prefs(0, 1));
+    board.checkprefs(switches(0, 1));
     EXPECT_GE(board.MediaPlayer1.Position(), stoppedAt);
     EXPECT_TRUE(waitUntil([&] { return board.MediaPlayer1.Position() > stoppedAt; }));
 }
@@ -61,7 +54,7 @@ TEST_F(Board, musicSwitchedOffAndOnResumesWhereItStopped)
 TEST_F(Board, aTuneAtItsEndIsRewoundAndPlayedByTheNextLoopmusic)
 {
     Soundboard board(files);
-    board.checkprefs(prefs(0, 1));
+    board.checkprefs(switches(0, 1));
     ASSERT_TRUE(waitUntil([&] { return board.MediaPlayer1.Position() == board.MediaPlayer1.Length(); }));
     testing::pause(50ms);
     EXPECT_EQ(board.MediaPlayer1.Position(), board.MediaPlayer1.Length()) << "the tune restarted by itself";
@@ -73,9 +66,9 @@ TEST_F(Board, aTuneAtItsEndIsRewoundAndPlayedByTheNextLoopmusic)
 TEST_F(Board, switchingSoundOffLetsAPlayingEffectFinish)
 {
     Soundboard board(files);
-    board.checkprefs(prefs(1, 0));
+    board.checkprefs(switches(1, 0));
     board.request(Sound::Nextlevel);
-    board.checkprefs(prefs(0, 0));
+    board.checkprefs(switches(0, 0));
     EXPECT_TRUE(waitUntil([&] { return board.Nextlevelsound.Position() > 0; }));
     EXPECT_TRUE(waitUntil([&] { return board.Nextlevelsound.Position() == board.Nextlevelsound.Length(); }));
     board.request(Sound::Nextlevel);
@@ -86,7 +79,7 @@ TEST_F(Board, switchingSoundOffLetsAPlayingEffectFinish)
 TEST_F(Board, shutdownLeavesEveryPlayerClosed)
 {
     Soundboard board(files);
-    board.checkprefs(prefs(1, 1));
+    board.checkprefs(switches(1, 1));
     board.request(Sound::Fire);
     board.shutdown();
     EXPECT_EQ(board.MediaPlayer1.Length(), 0);

@@ -1,6 +1,8 @@
 // The stand-in files are short, so that a test sees them end in a fraction of a second.
 #include "testsounds.h"
 
+#include <cstring>
+
 #include "mediaerror.h"
 #include "midiwriter.h"
 #include "wavewriter.h"
@@ -61,6 +63,15 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void pause(std::chrono::milliseconds time)
 {
     std::this_thread::sleep_for(time);
+}
+
+Prefsdata switches(std::uint8_t sound, std::uint8_t music)
+{
+    Prefsdata p;
+    std::memset(&p, 0, sizeof p);
+    p.Sound = sound;
+    p.Music = music;
+    return p;
 }
 
 }  // namespace gyrell::testing

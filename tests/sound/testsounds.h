@@ -1,6 +1,7 @@
 // Small sound files made on the spot, an in-memory file reader and a wait for the audio thread.
 #pragma once
 
+#include "prefsdata.h"
 #include "soundfiles.h"
 
 #include <chrono>
@@ -27,6 +28,9 @@ public:
 
     std::map<std::string, Bytes> files;   // a name missing here reads as a missing file
 };
+
+// Settings with only the two sound switches set.
+Prefsdata switches(std::uint8_t sound, std::uint8_t music);
 
 // Polls until the condition holds or five seconds have passed; the audio thread runs meanwhile.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
