@@ -1,11 +1,14 @@
 // The preferences dialog: starting level, sound, music, training mode and game style.
 #include "gyrellprefs.h"
 
+#include "placement.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -92,6 +95,7 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
 
 void TPreferencesdialog::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) centreOnScreen(*this);
     Loadcurrent();
     QDialog::showEvent(event);
 }

@@ -1,6 +1,8 @@
 // The help window: fixed texts, of which the three about the style follow the style in force.
 #include "helpdialog.h"
 
+#include "placement.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -92,6 +94,7 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
 
 void THelpdialog::showHelp()
 {
+    if (!isVisible()) centreOnScreen(*this);
     show();
     raise();
     activateWindow();

@@ -41,12 +41,13 @@ void Radiogroup::resizeEvent(QResizeEvent* event)
 void Radiogroup::arrangeItems()
 {
     if (items_.empty()) return;
-    const int titleHeight = fontMetrics().height();
+    // Inside the frame, below the title, so that no item sits on the frame line.
+    const QRect area = contentsRect();
     const int rows = count();
-    const int free = height() - titleHeight - 5;
-    const int rowHeight = free / rows;
-    const int top = titleHeight + 1 + (free - rowHeight * rows) / 2;
-    for (int i = 0; i < rows; ++i) item(i)->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
+    const int rowHeight = area.height() / rows;
+    const int top = area.top() + (area.height() - rowHeight * rows) / 2;
+    for (int i = 0; i < rows; ++i)
+        item(i)->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
 }
 
 }  // namespace gyrell

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gyrell"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(gyrell::Apptitle));
+    // The title is the main window's caption; a display name would also be appended to every dialog's title.
 
     std::unique_ptr<gyrell::TGyrellform> Gyrellform;
     try {

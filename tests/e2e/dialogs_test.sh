@@ -259,6 +259,7 @@ about="$(dialog About)"
 xdotool windowactivate --sync "$main" key --clearmodifiers F1
 [ "$(titled About | wc -l)" -eq 1 ] || fail "a second F1 opened a second About window"
 centred "$about" 647 262 About
+firstplace="$X,$Y"
 xdotool windowactivate --sync "$about"
 sleep 0.3
 shot 01-about-arcade
@@ -322,6 +323,8 @@ step "F1 in the strategic game: the About window shows the strategic texts"
 xdotool windowactivate --sync "$main" key --clearmodifiers F1
 waitfor 50 dialog About || fail "no About window after F1"
 about="$(dialog About)"
+geometry "$about"
+[ "$X,$Y" = "$firstplace" ] || fail "shown again, the About window moved from $firstplace to $X,$Y"
 xdotool windowactivate --sync "$about"
 sleep 0.3
 shot 06-about-strategic
