@@ -8,100 +8,16 @@ sounds="$(realpath "$2")"
 shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-waitfor() {
-  local tenths="$1"; shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# --- A display of our own, and a window manager on it, up before the game maps a window.
-display=""
-for n in $(seq 91 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-waitfor 100 xdpyinfo || fail "Xvfb did not start on $display"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-waitfor 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
-
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+xsession 91 160
 
 gamedir() {
   local dir="$work/$1"
   mkdir -p "$dir"
   cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
   echo "$dir"
-}
-
-# The visible windows titled "The Gyrell".
-gamewindows() { xdotool search --onlyvisible --name '^The Gyrell$' 2>/dev/null || true; }
-
-# Sets X, Y, WIDTH, HEIGHT of a window's client area, in root coordinates. (xdotool's own figures are off by
-# the frame under a reparenting window manager.)
-geometry() {
-  local info
-  info="$(xwininfo -id "$1")"
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
-# The main window is the one with the 640-pixel-wide client area.
-mainwindow() {
-  local w
-  for w in $(gamewindows); do
-    geometry "$w"
-    if [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -gt 400 ]; then echo "$w"; return 0; fi
-  done
-  return 1
-}
-
-# A box: a visible window of that title other than the main window.
-boxwindow() {
-  local w main
-  main="$(mainwindow || true)"
-  for w in $(gamewindows); do
-    if [ "$w" != "$main" ]; then echo "$w"; return 0; fi
-  done
-  return 1
-}
-
-shot() { import -window root "$shots/$1.png"; }
-
-# Cuts the playfield picture of the main window out of a screenshot, as raw RGB for pixel().
-picture() {
-  local w="$1" name="$2"
-  geometry "$w"
-  local top=$((Y + HEIGHT - 400))
-  convert "$shots/$name.png" -crop "640x400+$X+$top" +repage -depth 8 "rgb:$work/$name.rgb"
-  current="$work/$name.rgb"
-}
-
-# The colour at a pixel of the last cut picture, as "r g b".
-pixel() {
-  od -An -tu1 -j $((($2 * 640 + $1) * 3)) -N3 "$current" | xargs
 }
 
 # The colour at the centre of cell (column, row).
