@@ -34,9 +34,11 @@ xsession() {
   pids+=($!)
   export DISPLAY="$display"
   waitfor 100 xdpyinfo || fail "Xvfb did not start on $display"
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  waitfor 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  # Generous: on a loaded machine the window manager can take several seconds to take over.
+  waitfor 300 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
   export SDL_AUDIODRIVER=dummy
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 }

@@ -113,7 +113,7 @@ void Midiplayer::Play()
     // Resuming at the end (the tick past the total, in the release tail) would start the player at a
     // negative tick and play silence; without AutoRewind the tune simply stays at its end.
     if (position() >= length) {
-        if (!autoRewind)
+        if (!AutoRewind())
             return;
         fluid_player_seek(player, 0);
         rewound = true;

@@ -20,7 +20,7 @@ namespace gyrell {
 inline constexpr const char* Generalmidisoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Position and Length count MIDI ticks; Length comes from reading the file ourselves.
-class Midiplayer final : public Player, private Voice {
+class Midiplayer final : public Flaggedplayer, private Voice {
 public:
     // Throws MediaError naming the file when the bytes are not a complete MIDI file or the
     // soundfont cannot be loaded.
@@ -36,11 +36,6 @@ public:
     std::int64_t Position() override;
     std::int64_t Length() override;
     void Close() override;
-
-    bool Enabled() const override { return enabled; }
-    void setEnabled(bool on) override { enabled = on; }
-    bool AutoRewind() const override { return autoRewind; }
-    void setAutoRewind(bool on) override { autoRewind = on; }
 
 private:
     void render(float* mix, int frames) override;
@@ -59,9 +54,6 @@ private:
     bool playing = false;
     bool rewound = false;      // a seek to 0 that the player takes only at its next render
     int fadeLeft = 0;          // frames of the fade-out after Stop
-    // Game thread only.
-    bool enabled = false;
-    bool autoRewind = true;
 };
 
 }  // namespace gyrell

@@ -30,4 +30,17 @@ public:
     virtual void setAutoRewind(bool on) = 0;
 };
 
+// The real players keep both flags the same way, on the game thread only.
+class Flaggedplayer : public Player {
+public:
+    bool Enabled() const override { return enabled_; }
+    void setEnabled(bool on) override { enabled_ = on; }
+    bool AutoRewind() const override { return autoRewind_; }
+    void setAutoRewind(bool on) override { autoRewind_ = on; }
+
+private:
+    bool enabled_ = false;
+    bool autoRewind_ = true;
+};
+
 }  // namespace gyrell

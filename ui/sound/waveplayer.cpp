@@ -64,7 +64,7 @@ void Waveplayer::Play()
         return;
     const auto length = static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
     if (position >= length) {
-        if (!autoRewind)
+        if (!AutoRewind())
             return;
         position = 0;
     }

@@ -12,7 +12,7 @@
 namespace gyrell {
 
 // Position and Length count frames at the device rate.
-class Waveplayer final : public Player, private Voice {
+class Waveplayer final : public Flaggedplayer, private Voice {
 public:
     // Throws MediaError naming the file when the bytes are not a wave file SDL can read.
     Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes, float gain);
@@ -27,11 +27,6 @@ public:
     std::int64_t Length() override;
     void Close() override;
 
-    bool Enabled() const override { return enabled; }
-    void setEnabled(bool on) override { enabled = on; }
-    bool AutoRewind() const override { return autoRewind; }
-    void setAutoRewind(bool on) override { autoRewind = on; }
-
 private:
     void render(float* mix, int frames) override;
 
@@ -41,9 +36,6 @@ private:
     std::int64_t position = 0;
     bool playing = false;
     bool open = true;
-    // Game thread only.
-    bool enabled = false;
-    bool autoRewind = true;
 };
 
 }  // namespace gyrell
