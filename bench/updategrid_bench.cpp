@@ -17,7 +17,7 @@ public:
     bool confirmNewGame(const std::string&) override { return false; }
     void requestSound(Sound) override {}
     void loopMusic() override {}
-    void drawScreen() override {}
+    void drawScreen(const Grid&, const Gamestate&) override {}
     void resetCanvasColours() override {}
     std::optional<std::string> askHighscoreName() override { return std::nullopt; }
     bool isActive() override { return true; }

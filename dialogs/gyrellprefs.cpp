@@ -1,8 +1,6 @@
 // The preferences dialog: starting level, sound, music, training mode and game style.
 #include "gyrellprefs.h"
 
-#include "placement.h"
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QMessageBox>
@@ -10,12 +8,11 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <array>
-#include <cstring>
 #include <utility>
 
-#include "game.h"
 #include "gamefont.h"
 #include "modal.h"
+#include "placement.h"
 #include "radiogroup.h"
 
 namespace gyrell {
@@ -131,23 +128,5 @@ void TPreferencesdialog::OKBtnClick()
 }
 
 void TPreferencesdialog::CancelBtnClick() { reject(); }
-
-void Prefsclick(TPreferencesdialog& dialog, Game& game, const std::function<void()>& checkprefs)
-{
-    Prefsdata& prefs = game.prefs();
-    Q_ASSERT(&prefs == &dialog.prefs());
-    Prefsdata before;
-    std::memcpy(&before, &prefs, Prefsdatasize);
-
-    execModal(dialog);
-
-    if (prefs.Training != before.Training || prefs.Style != before.Style || prefs.Startlevel != before.Startlevel) {
-        // The game just closed was played under the old style, so its score belongs to that table.
-        game.Checkhighscore(prefs.tableFor(before.Style));
-        game.state.Score = -1;
-        game.Restart();
-    }
-    checkprefs();
-}
 
 }  // namespace gyrell

@@ -1,8 +1,7 @@
-// The preferences dialog, and Prefsclick, which closes the running game when a setting that shapes it changed.
+// The preferences dialog: starting level, sound, music, training mode and game style.
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "prefsdata.h"
 
@@ -12,7 +11,6 @@ class QPushButton;
 
 namespace gyrell {
 
-class Game;
 class Radiogroup;
 
 namespace Text {
@@ -53,10 +51,5 @@ private:
 
     Prefsdata& prefs_;
 };
-
-// The "Preferences" menu command: the dialog runs modally while the game ticks on behind it. When the
-// training byte, the style or the starting level changed, the score goes to the table of the style it
-// was played in and a new game starts. checkprefs applies the sound and music switches afterwards.
-void Prefsclick(TPreferencesdialog& dialog, Game& game, const std::function<void()>& checkprefs);
 
 }  // namespace gyrell

@@ -35,9 +35,7 @@ Game::Game(Prefsdata& prefs, Frontend& frontend, Random& random)
 void Game::Newlevel(std::int8_t size)
 {
     const int s = std::clamp<int>(size, 2, 6);
-    for (int c = 0; c < Gridsize; ++c)
-        for (int r = 0; r < Gridsize; ++r)
-            if (isBorder(c, r)) grid(c, r) = Code::Launcher;
+    grid.layRing();
     for (int c = Firstinterior; c <= Lastinterior; ++c) {
         for (int r = Firstinterior; r <= Lastinterior; ++r) {
             grid(c, r) = Code::Empty;

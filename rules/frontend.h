@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "gamestate.h"
+#include "grid.h"
+
 namespace gyrell {
 
 enum class Sound { Fire, Blaat, Eliminate, Nextlevel };
@@ -27,7 +30,8 @@ public:
 
     virtual void requestSound(Sound sound) = 0;
     virtual void loopMusic() = 0;
-    virtual void drawScreen() = 0;
+    // The drawing step: shows the board and the status panel as they stand; it only reads them.
+    virtual void drawScreen(const Grid& grid, const Gamestate& state) = 0;
     // Brush black and text white on the playfield picture, as at the start of every game.
     virtual void resetCanvasColours() = 0;
 

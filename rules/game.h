@@ -58,6 +58,10 @@ public:
     void Restart();
     void Updategrid();
 
+    // The preferences dialog has closed; `before` is the record as it was when it opened. A change of
+    // training mode, style or starting level ends the running game and starts a new one.
+    void Prefschanged(const Prefsdata& before);
+
     // Offers the current score to a table; asks for a name when it earns a place.
     void Checkhighscore(Highscoretable& table);
 

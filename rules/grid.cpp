@@ -26,6 +26,16 @@ char charOf(Cell code)
 
 }  // namespace
 
+void Grid::layRing()
+{
+    for (int i = 0; i < Gridsize; ++i) {
+        (*this)(i, 0) = Code::Launcher;
+        (*this)(i, Gridsize - 1) = Code::Launcher;
+        (*this)(0, i) = Code::Launcher;
+        (*this)(Gridsize - 1, i) = Code::Launcher;
+    }
+}
+
 Grid Grid::fromPicture(std::string_view picture)
 {
     std::vector<std::string> lines;
@@ -43,9 +53,7 @@ Grid Grid::fromPicture(std::string_view picture)
     Grid grid;
     int offset = 0;
     if (lines.size() == 16) {
-        for (int c = 0; c < Gridsize; ++c)
-            for (int r = 0; r < Gridsize; ++r)
-                if (isBorder(c, r)) grid(c, r) = Code::Launcher;
+        grid.layRing();
         offset = 1;
     } else if (lines.size() != Gridsize) {
         throw std::invalid_argument("a board picture has 16 or 18 lines");

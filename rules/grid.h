@@ -46,6 +46,9 @@ struct Grid {
     Cell operator()(int column, int row) const { return Cells[column * Gridsize + row]; }
     bool operator==(const Grid&) const = default;
 
+    // Puts a resting launcher on every cell of the ring around the interior.
+    void layRing();
+
     // Picture form: one line per row, one character per column.
     // '.' empty, '1'..'9' as is, 'a' 10, 'b' 11, 'c' 12, 'd' 13, 'e' 14, 'f' 15, '#' 16.
     // Blank lines and spaces are ignored. 16 lines of 16 give the interior inside a resting launcher ring;

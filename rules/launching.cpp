@@ -1,13 +1,12 @@
 // Turning a press or a spent countdown into a block in flight, and moving that block one cell per tick.
 
 #include "game.h"
+#include "geometry.h"
 
 namespace gyrell {
 
 namespace {
 
-constexpr int Ringorigin = 20;
-constexpr int Cellsize = 20;
 constexpr std::int32_t Autolaunchpenalty = 5;
 
 // Column and row step of a launcher: inward from whichever edge it stands on.
@@ -84,7 +83,7 @@ void Game::Flightstep()
     if (grid(nc, nr) > Code::Empty) {
         // A block still standing on its launcher hits nothing: only the automatic launch gets there.
         if (isColour(grid(nc, nr)) && isInterior(c, r)) {
-            if (prefs_.Style == static_cast<std::int32_t>(Gamestyle::Arcade)) {
+            if (prefs_.arcade()) {
                 grid(nc, nr) = nextColour(grid(nc, nr));
             } else {
                 // The launcher ring always ends the walk, so it never leaves the board.

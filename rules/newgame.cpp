@@ -24,11 +24,28 @@ void Game::Restart()
 
 void Game::Updategrid()
 {
+    // 1. Keep the tune going.
     frontend_.loopMusic();
+    // 2. Move the block in flight, or count down towards the automatic launch.
     Gamestep(frontend_.isActive());
-    frontend_.drawScreen();
+    // 3. Draw. The message line counts down right after it is drawn: the drawing shows it while the
+    // timer is above 0, so this is where its time passes.
+    frontend_.drawScreen(grid, state);
+    if (state.Messagetimer > 0) --state.Messagetimer;
+    // 4. Animations, lines, scoring and the level advance.
     Checkrows();
+    // 5. Game over once the last block has landed.
     if (state.Blocksleft <= 0 && state.Flightblock == 0) Gameoverstep();
+}
+
+void Game::Prefschanged(const Prefsdata& before)
+{
+    if (prefs_.Training == before.Training && prefs_.Style == before.Style && prefs_.Startlevel == before.Startlevel)
+        return;
+    // The game just closed was played under the old style, so its score belongs to that table.
+    Checkhighscore(prefs_.tableFor(before.Style));
+    state.Score = -1;
+    Restart();
 }
 
 void Game::Gameoverstep()

@@ -69,13 +69,11 @@ void Game::Checkrows()
     if (eliminated > 0) Scorerows(eliminated);
 
     // 5. and 6. Strategic target and the level decision; only styles exactly 0 and 1 take part here.
-    const bool strategic = prefs_.Style == static_cast<std::int32_t>(Gamestyle::Strategic);
-    const bool arcade = prefs_.Style == static_cast<std::int32_t>(Gamestyle::Arcade);
-    if (strategic) state.Target = occupied - Strategicleft;
+    if (prefs_.strategic()) state.Target = occupied - Strategicleft;
 
-    if (strategic && occupied <= Strategicleft)
+    if (prefs_.strategic() && occupied <= Strategicleft)
         Strategicadvance();
-    else if (arcade && eliminated >= state.Target)
+    else if (prefs_.arcade() && eliminated >= state.Target)
         Arcadeadvance();
     else if (eliminated >= 1)
         frontend_.requestSound(Sound::Eliminate);
@@ -92,7 +90,7 @@ void Game::Scorerows(std::int32_t eliminated)
         state.Messagetimer = Bonusticks;
     }
 
-    if (prefs_.Style != static_cast<std::int32_t>(Gamestyle::Arcade)) return;
+    if (!prefs_.arcade()) return;
     // The fewer blocks the player has left, the more a line gives back.
     const std::int64_t award = std::llabs((4 * (Arcadeblockcap - static_cast<std::int64_t>(state.Blocksleft))) / 20);
     const std::int64_t blocks = state.Blocksleft + award + levelTerm(state.Level);

@@ -48,7 +48,10 @@ struct Prefsdata {
     Highscoretable Strategicscores;
 
     bool training() const { return Training != 0; }
-    bool arcade() const { return Style == 0; }
+    // The only ways to ask the style. Any other stored value plays as neither: its blocks fly and score
+    // as in strategy and it keeps the strategic table, but no level ever advances and no queue is shown.
+    bool arcade() const { return Style == static_cast<std::int32_t>(Gamestyle::Arcade); }
+    bool strategic() const { return Style == static_cast<std::int32_t>(Gamestyle::Strategic); }
     // Arcadescores for style 0, Strategicscores for any other value.
     Highscoretable& tableFor(std::int32_t style) { return style == 0 ? Arcadescores : Strategicscores; }
     const Highscoretable& tableFor(std::int32_t style) const { return style == 0 ? Arcadescores : Strategicscores; }

@@ -12,6 +12,7 @@
 
 #include "gamestate.h"
 #include "grid.h"
+#include "panel.h"
 #include "prefsdata.h"
 
 namespace gyrell {
@@ -25,8 +26,8 @@ public:
     // The same with given pictures (640 by 400 and 320 by 21).
     Playfield(const QImage& background, const QImage& strip);
 
-    // One drawing step. The only state it changes is `Messagetimer`.
-    void Drawscreen(const Grid& grid, Gamestate& state, const Prefsdata& prefs);
+    // One drawing step; it only reads the game.
+    void Drawscreen(const Grid& grid, const Gamestate& state, const Prefsdata& prefs);
     // Brush black and text white, as at the start of every game.
     void resetCanvasColours();
 
@@ -50,7 +51,7 @@ private:
 
     const Textmask& maskFor(const std::string& text);
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew.
-    bool textLine(int index, int top, int right, QRgb colour, bool force);
+    bool textLine(int index, int top, int right, const Panelline& want, bool force);
     void copyTile(int tile, int x, int y);
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);
@@ -58,16 +59,15 @@ private:
 
     QImage image_;
     QImage strip_;
-    QRgb textColour_;
     int ascent_ = 0;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;
 
     std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
-    std::array<Line, 12> lines_;              // 0..10 the panel lines top to bottom, 11 the message
-    std::array<int, 12> shownSlots_;          // queue column slots 1..11 by what they show
+    Panel panel_;                             // what this step shows, kept to reuse its strings
+    std::array<Line, Panellines + 1> lines_;  // what each line shows now
+    std::array<int, Queueslots + 1> shownSlots_;   // queue column slots 1..11 by what they show
     int shownNext_ = -1;                      // the "Next block" tile
-    std::string scratch_;
     std::unordered_map<std::string, Textmask> masks_;
     QImage textImage_;                        // where a new text line is rendered once
     std::vector<QRect> changed_;

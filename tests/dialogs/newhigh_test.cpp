@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "fakefrontend.h"
+#include "dialogfake.h"
 #include "game.h"
 #include "gamefont.h"
 #include "gyrellhigh.h"

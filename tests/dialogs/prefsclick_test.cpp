@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "fakefrontend.h"
+#include "dialogfake.h"
 #include "game.h"
 #include "gyrellprefs.h"
 #include "modal.h"
@@ -43,7 +43,10 @@ struct Session {
     void prefsclick(std::function<void(TPreferencesdialog&)> inDialog)
     {
         auto watch = onNextModal<TPreferencesdialog>(std::move(inDialog));
-        Prefsclick(dialog, game, [this] { ++checkprefsCalls; });
+        const Prefsdata before = prefs;
+        execModal(dialog);
+        game.Prefschanged(before);
+        ++checkprefsCalls;
     }
 
     bool newGameStarted() const { return frontend.count("new game colours") == 1; }

@@ -28,7 +28,7 @@ class Reference {
 public:
     Reference() : image_(backgroundPicture()), strip_(tileStrip()), ascent_(QFontMetrics(gameFont()).ascent()) {}
 
-    void Drawscreen(const Grid& grid, Gamestate& state, const Prefsdata& prefs)
+    void Drawscreen(const Grid& grid, const Gamestate& state, const Prefsdata& prefs)
     {
         QPainter p(&image_);
         p.setFont(gameFont());
@@ -74,7 +74,6 @@ public:
             const int t = state.Messagetimer;
             colour_ = qRgb(2 * t, 2 * t, 127 + 2 * t);
             line(360, 600, state.Messagetext);
-            --state.Messagetimer;
         }
         colour_ = White;
         if (prefs.Style == 1) {
@@ -129,7 +128,13 @@ protected:
         state.Target = 3;
     }
 
-    void draw() { field.Drawscreen(grid, state, prefs); }
+    // One tick's drawing: the step, then the message line's countdown that the rules run right after it.
+    void draw()
+    {
+        field.Drawscreen(grid, state, prefs);
+        if (state.Messagetimer > 0)
+            --state.Messagetimer;
+    }
     QImage band(int top, int right = 620) const { return cut(field.image(), lineRect(top, right)); }
     QImage tileAt(int x, int y) const { return cut(field.image(), QRect(x, y, 20, 20)); }
     QImage stripTile(int k) const { return cut(strip, QRect((k - 1) * 20, 0, 20, 20)); }
@@ -219,7 +224,6 @@ TEST_F(DrawscreenTest, AMessageIsDrawnOnSixtyThreeTicksAndRestartsWhenSetAgain)
         draw();
         ASSERT_EQ(band(360, 600), textBand(QStringLiteral("40 point bonus!"), qRgb(2 * t, 2 * t, 127 + 2 * t), 180))
             << "tick " << tick;
-        ASSERT_EQ(state.Messagetimer, t - 1);
     }
     const QImage last = band(360, 600);
     for (int tick = 0; tick < 5; ++tick)
@@ -322,7 +326,6 @@ TEST_F(DrawscreenTest, ColumnAtSixHundredCoversLongLinesByStyle)
 TEST_F(DrawscreenTest, EveryTickMatchesAFullRedrawThroughAChangingGame)
 {
     Reference reference;
-    Gamestate referenceState = state;
     setLongNames(prefs.Arcadescores);
     setLongNames(prefs.Strategicscores);   // identical tables: switching style changes no text of lines 8 to 12
     prefs.Strategicscores.place(2).setName("Zo\xEB Marrick");
@@ -347,11 +350,10 @@ TEST_F(DrawscreenTest, EveryTickMatchesAFullRedrawThroughAChangingGame)
         default: break;
         }
         state.Countdown -= 1;
-        referenceState = state;
-        referenceState.Messagetimer = state.Messagetimer;
         field.Drawscreen(grid, state, prefs);
-        reference.Drawscreen(grid, referenceState, prefs);
-        ASSERT_EQ(state.Messagetimer, referenceState.Messagetimer);
+        reference.Drawscreen(grid, state, prefs);
+        if (state.Messagetimer > 0)
+            --state.Messagetimer;
         ASSERT_TRUE(field.image() == reference.image()) << "tick " << tick;
     }
 }

@@ -13,9 +13,7 @@ struct Launchtable : Table {
     explicit Launchtable(std::int32_t style = 0) : Table(style)
     {
         game.grid = Grid{};
-        for (int c = 0; c < 18; ++c)
-            for (int r = 0; r < 18; ++r)
-                if (isBorder(c, r)) game.grid(c, r) = Code::Launcher;
+        game.grid.layRing();
         for (int i = 0; i < Queuelength; ++i) game.state.Blockqueue[i] = static_cast<std::int8_t>(i % 6 + 1);
         game.state.Level = 1;
         game.state.Blocksleft = 20;

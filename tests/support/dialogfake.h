@@ -28,7 +28,7 @@ public:
     }
     void requestSound(Sound) override {}
     void loopMusic() override {}
-    void drawScreen() override {}
+    void drawScreen(const Grid&, const Gamestate&) override {}
     void resetCanvasColours() override { log.push_back("new game colours"); }
     std::optional<std::string> askHighscoreName() override
     {

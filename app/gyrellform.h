@@ -83,7 +83,7 @@ public:
     bool confirmNewGame(const std::string& text) override;
     void requestSound(Sound sound) override;
     void loopMusic() override;
-    void drawScreen() override;
+    void drawScreen(const Grid& grid, const Gamestate& state) override;
     void resetCanvasColours() override;
     std::optional<std::string> askHighscoreName() override;
     bool isActive() override;

@@ -21,7 +21,6 @@ public:
     bool active = true;
     bool answerYes = true;
     std::deque<std::optional<std::string>> names;   // answers of the name entry; empty means closed
-    Game* game = nullptr;                            // set to let drawScreen count the message line down
     // Runs while a modal box is open, given the box's kind ("level", "gameover", "confirm", "name").
     std::function<void(const std::string& kind)> whileOpen;
 
@@ -32,7 +31,7 @@ public:
     bool confirmNewGame(const std::string& text) override;
     void requestSound(Sound sound) override;
     void loopMusic() override;
-    void drawScreen() override;
+    void drawScreen(const Grid& grid, const Gamestate& state) override;
     void resetCanvasColours() override;
     std::optional<std::string> askHighscoreName() override;
     bool isActive() override { return active; }

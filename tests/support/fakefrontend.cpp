@@ -54,11 +54,7 @@ void FakeFrontend::requestSound(Sound sound) { log.push_back(std::string("sound:
 
 void FakeFrontend::loopMusic() { log.push_back("music"); }
 
-void FakeFrontend::drawScreen()
-{
-    log.push_back("draw");
-    if (game && game->state.Messagetimer > 0) --game->state.Messagetimer;
-}
+void FakeFrontend::drawScreen(const Grid&, const Gamestate&) { log.push_back("draw"); }
 
 void FakeFrontend::resetCanvasColours() { log.push_back("colours"); }
 
@@ -103,7 +99,6 @@ Table::Table(std::int32_t style, std::int32_t startlevel)
     Defaultprefs(prefs);
     prefs.Style = style;
     prefs.Startlevel = startlevel;
-    front.game = &game;
     random.seed(7);
 }
 

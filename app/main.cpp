@@ -4,7 +4,7 @@
 
 #include "gyrellform.h"
 #include "messages.h"
-#include "sound/soundboard.h"
+#include "soundboard.h"
 
 int main(int argc, char** argv)
 {

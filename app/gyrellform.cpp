@@ -20,7 +20,7 @@
 #include "messages.h"
 #include "modal.h"
 #include "pictures.h"
-#include "sound/soundboard.h"
+#include "soundboard.h"
 
 namespace gyrell {
 
@@ -118,7 +118,11 @@ void TGyrellform::Restart() { game_.Restart(); }
 void TGyrellform::Prefsclick()
 {
     if (!Preferencesdialog) return;
-    gyrell::Prefsclick(*Preferencesdialog, game_, [this] { checkprefs(); });
+    const Prefsdata before = prefs_;
+    // The game ticks on behind the dialog.
+    execModal(*Preferencesdialog);
+    game_.Prefschanged(before);
+    checkprefs();
 }
 
 void TGyrellform::About1Click()
@@ -193,9 +197,9 @@ void TGyrellform::requestSound(Sound sound) { sound_->request(sound); }
 
 void TGyrellform::loopMusic() { sound_->Loopmusic(); }
 
-void TGyrellform::drawScreen()
+void TGyrellform::drawScreen(const Grid& grid, const Gamestate& state)
 {
-    playfield_->Drawscreen(game_.grid, game_.state, prefs_);
+    playfield_->Drawscreen(grid, state, prefs_);
     mainpic_->showChanges(playfield_->changedRects());
 }
 
