@@ -36,36 +36,36 @@ void quietLog()
 
 Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain, const std::string& soundfont)
-    : device(device), gain(gain), scratch(static_cast<std::size_t>(Audiodevice::Bufferframes) * 2)
+    : device_(device), gain_(gain), scratch_(static_cast<std::size_t>(Audiodevice::Bufferframes) * 2)
 {
     try {
-        length = parseMidi(bytes).length;
+        length_ = parseMidi(bytes).length;
     } catch (const std::runtime_error& e) {
         throw MediaError(name + ": " + e.what());
     }
     quietLog();
-    settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", Audiodevice::Rate);
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    settings_ = new_fluid_settings();
+    fluid_settings_setnum(settings_, "synth.sample-rate", Audiodevice::Rate);
+    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
     // The tune needs about 60 voices at its fullest; 256 would only make start-up slower.
-    fluid_settings_setint(settings, "synth.polyphony", 96);
-    synth = new_fluid_synth(settings);
-    if (synth == nullptr) {
+    fluid_settings_setint(settings_, "synth.polyphony", 96);
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr) {
         release();
         throw MediaError(name + ": the MIDI synthesiser cannot be created");
     }
-    if (fluid_synth_sfload(synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+    if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) == FLUID_FAILED) {
         release();
         throw MediaError(name + ": cannot load the General MIDI soundfont " + soundfont);
     }
-    player = new_fluid_player(synth);
-    if (player == nullptr || fluid_player_add_mem(player, bytes.data(), bytes.size()) != FLUID_OK) {
+    player_ = new_fluid_player(synth_);
+    if (player_ == nullptr || fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
         release();
         throw MediaError(name + ": the MIDI player cannot take the file");
     }
-    device.attach(*this);
+    device_.attach(*this);
 }
 
 Midiplayer::~Midiplayer()
@@ -75,130 +75,130 @@ Midiplayer::~Midiplayer()
 
 void Midiplayer::release()
 {
-    if (player != nullptr)
-        delete_fluid_player(player);
-    if (synth != nullptr)
-        delete_fluid_synth(synth);
-    if (settings != nullptr)
-        delete_fluid_settings(settings);
-    player = nullptr;
-    synth = nullptr;
-    settings = nullptr;
+    if (player_ != nullptr)
+        delete_fluid_player(player_);
+    if (synth_ != nullptr)
+        delete_fluid_synth(synth_);
+    if (settings_ != nullptr)
+        delete_fluid_settings(settings_);
+    player_ = nullptr;
+    synth_ = nullptr;
+    settings_ = nullptr;
 }
 
-std::int64_t Midiplayer::position() const
+std::int64_t Midiplayer::tickNow() const
 {
-    if (player == nullptr)
+    if (player_ == nullptr)
         return 0;
-    if (rewound)
+    if (rewound_)
         return 0;
-    return std::clamp<std::int64_t>(fluid_player_get_current_tick(player), 0, length);
+    return std::clamp<std::int64_t>(fluid_player_get_current_tick(player_), 0, length_);
 }
 
 // Stops the sequencer where it stands and lets the audio thread fade out what is still sounding.
 void Midiplayer::halt()
 {
-    if (playing) {
-        fluid_player_stop(player);
-        fadeLeft = Fadeframes;
+    if (playing_) {
+        fluid_player_stop(player_);
+        fadeLeft_ = Fadeframes;
     }
-    playing = false;
+    playing_ = false;
 }
 
 void Midiplayer::Play()
 {
-    Audiodevice::Lock lock(device);
-    if (player == nullptr)
+    Audiodevice::Lock lock(device_);
+    if (player_ == nullptr)
         return;
     // Resuming at the end (the tick past the total, in the release tail) would start the player at a
     // negative tick and play silence; without AutoRewind the tune simply stays at its end.
-    if (position() >= length) {
+    if (tickNow() >= length_) {
         if (!AutoRewind())
             return;
-        fluid_player_seek(player, 0);
-        rewound = true;
+        fluid_player_seek(player_, 0);
+        rewound_ = true;
     }
-    if (playing)
+    if (playing_)
         return;
-    fadeLeft = 0;
-    playing = fluid_player_play(player) == FLUID_OK;
+    fadeLeft_ = 0;
+    playing_ = fluid_player_play(player_) == FLUID_OK;
 }
 
 void Midiplayer::Stop()
 {
-    Audiodevice::Lock lock(device);
-    if (player != nullptr)
+    Audiodevice::Lock lock(device_);
+    if (player_ != nullptr)
         halt();
 }
 
 void Midiplayer::Rewind()
 {
-    Audiodevice::Lock lock(device);
-    if (player == nullptr)
+    Audiodevice::Lock lock(device_);
+    if (player_ == nullptr)
         return;
     halt();
-    fluid_player_seek(player, 0);
-    rewound = true;
+    fluid_player_seek(player_, 0);
+    rewound_ = true;
 }
 
 std::int64_t Midiplayer::Position()
 {
-    Audiodevice::Lock lock(device);
-    return position();
+    Audiodevice::Lock lock(device_);
+    return tickNow();
 }
 
 std::int64_t Midiplayer::Length()
 {
-    Audiodevice::Lock lock(device);
-    return player == nullptr ? 0 : length;
+    Audiodevice::Lock lock(device_);
+    return player_ == nullptr ? 0 : length_;
 }
 
 void Midiplayer::Close()
 {
     {
-        Audiodevice::Lock lock(device);
-        if (player == nullptr)
+        Audiodevice::Lock lock(device_);
+        if (player_ == nullptr)
             return;
     }
-    device.detach(*this);
-    Audiodevice::Lock lock(device);
+    device_.detach(*this);
+    Audiodevice::Lock lock(device_);
     // Deleting the player leaves its notes sounding in the synthesiser.
-    fluid_player_stop(player);
-    fluid_synth_all_sounds_off(synth, -1);
+    fluid_player_stop(player_);
+    fluid_synth_all_sounds_off(synth_, -1);
     release();
-    playing = false;
-    rewound = false;
+    playing_ = false;
+    rewound_ = false;
 }
 
 void Midiplayer::render(float* mix, int frames)
 {
-    if (!playing && fadeLeft == 0)
+    if (!playing_ && fadeLeft_ == 0)
         return;
     for (int done = 0; done < frames;) {
-        const int n = std::min(frames - done, static_cast<int>(scratch.size() / 2));
-        fluid_synth_write_float(synth, n, scratch.data(), 0, 2, scratch.data(), 1, 2);
+        const int n = std::min(frames - done, static_cast<int>(scratch_.size() / 2));
+        fluid_synth_write_float(synth_, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
         float* out = mix + 2 * done;
         for (int i = 0; i < n; ++i) {
-            float g = gain;
-            if (!playing) {
-                g *= static_cast<float>(fadeLeft) / Fadeframes;
-                if (fadeLeft > 0)
-                    --fadeLeft;
+            float g = gain_;
+            if (!playing_) {
+                g *= static_cast<float>(fadeLeft_) / Fadeframes;
+                if (fadeLeft_ > 0)
+                    --fadeLeft_;
             }
-            out[2 * i] += g * scratch[2 * i];
-            out[2 * i + 1] += g * scratch[2 * i + 1];
+            out[2 * i] += g * scratch_[2 * i];
+            out[2 * i + 1] += g * scratch_[2 * i + 1];
         }
         done += n;
-        if (!playing && fadeLeft == 0) {
-            fluid_synth_all_sounds_off(synth, -1);
+        if (!playing_ && fadeLeft_ == 0) {
+            fluid_synth_all_sounds_off(synth_, -1);
             return;
         }
     }
-    if (playing) {
-        rewound = false;
+    if (playing_) {
+        rewound_ = false;
         // The tune has played out and its release tail has ended: nothing left to render.
-        if (fluid_player_get_status(player) == FLUID_PLAYER_DONE)
-            playing = false;
+        if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+            playing_ = false;
     }
 }
 

@@ -39,21 +39,21 @@ public:
 
 private:
     void render(float* mix, int frames) override;
-    std::int64_t position() const;
+    std::int64_t tickNow() const;   // the player's tick, within 0..Length
     void halt();
     void release();
 
-    Audiodevice& device;
-    std::int64_t length = 0;
-    float gain;
-    std::vector<float> scratch;
+    Audiodevice& device_;
+    std::int64_t length_ = 0;
+    float gain_;
+    std::vector<float> scratch_;
     // Shared with the audio thread, under the device lock.
-    _fluid_hashtable_t* settings = nullptr;
-    _fluid_synth_t* synth = nullptr;
-    _fluid_player_t* player = nullptr;
-    bool playing = false;
-    bool rewound = false;      // a seek to 0 that the player takes only at its next render
-    int fadeLeft = 0;          // frames of the fade-out after Stop
+    _fluid_hashtable_t* settings_ = nullptr;
+    _fluid_synth_t* synth_ = nullptr;
+    _fluid_player_t* player_ = nullptr;
+    bool playing_ = false;
+    bool rewound_ = false;      // a seek to 0 that the player takes only at its next render
+    int fadeLeft_ = 0;          // frames of the fade-out after Stop
 };
 
 }  // namespace gyrell

@@ -14,21 +14,21 @@ constexpr float Effectgain = 0.8f;
 Soundboard::Soundboard() : Soundboard(Directoryreader{}) {}
 
 Soundboard::Soundboard(const Soundfilereader& files)
-    : audio("Gyrell1.mid"),
-      MediaPlayer1(audio, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain),
-      Firesound(audio, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
-      Eliminatesound(audio, "gyrell2.wav", files.read("gyrell2.wav"), Effectgain),
-      Nextlevelsound(audio, "gyrell3.wav", files.read("gyrell3.wav"), Effectgain),
-      Blaatsound(audio, "gyrell4.wav", files.read("gyrell4.wav"), Effectgain)
+    : audio_("Gyrell1.mid"),
+      MediaPlayer1(audio_, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain),
+      Firesound(audio_, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
+      Eliminatesound(audio_, "gyrell2.wav", files.read("gyrell2.wav"), Effectgain),
+      Nextlevelsound(audio_, "gyrell3.wav", files.read("gyrell3.wav"), Effectgain),
+      Blaatsound(audio_, "gyrell4.wav", files.read("gyrell4.wav"), Effectgain)
 {
     MediaPlayer1.setAutoRewind(false);
 }
 
 Soundboard::~Soundboard() = default;
 
-void Soundboard::checkprefs(const Prefsdata& prefs) { gyrell::checkprefs(players, prefs); }
-void Soundboard::Loopmusic() { gyrell::Loopmusic(players); }
-void Soundboard::request(Sound sound) { playSound(players, sound); }
-void Soundboard::shutdown() { shutdownSound(players); }
+void Soundboard::checkprefs(const Prefsdata& prefs) { gyrell::checkprefs(players_, prefs); }
+void Soundboard::Loopmusic() { gyrell::Loopmusic(players_); }
+void Soundboard::request(Sound sound) { playSound(players_, sound); }
+void Soundboard::shutdown() { shutdownSound(players_); }
 
 }  // namespace gyrell

@@ -28,10 +28,11 @@ public:
     // Stops and closes the five players; the device goes with the board.
     void shutdown();
 
-    Audiodevice& device() { return audio; }
+    Audiodevice& device() { return audio_; }
 
 private:
-    Audiodevice audio;
+    // Declared first, so that it is opened before the players and closed after them.
+    Audiodevice audio_;
 
 public:
     Midiplayer MediaPlayer1;
@@ -41,7 +42,7 @@ public:
     Waveplayer Blaatsound;
 
 private:
-    Soundplayers players{MediaPlayer1, Firesound, Eliminatesound, Nextlevelsound, Blaatsound};
+    Soundplayers players_{MediaPlayer1, Firesound, Eliminatesound, Nextlevelsound, Blaatsound};
 };
 
 }  // namespace gyrell

@@ -47,9 +47,9 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
 
 Waveplayer::Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain)
-    : device(device), samples(loadWave(name, bytes, gain))
+    : device_(device), samples_(loadWave(name, bytes, gain))
 {
-    device.attach(*this);
+    device_.attach(*this);
 }
 
 Waveplayer::~Waveplayer()
@@ -59,70 +59,70 @@ Waveplayer::~Waveplayer()
 
 void Waveplayer::Play()
 {
-    Audiodevice::Lock lock(device);
-    if (!open)
+    Audiodevice::Lock lock(device_);
+    if (!open_)
         return;
-    const auto length = static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
-    if (position >= length) {
+    const auto length = static_cast<std::int64_t>(samples_.size() / Audiodevice::Channels);
+    if (position_ >= length) {
         if (!AutoRewind())
             return;
-        position = 0;
+        position_ = 0;
     }
-    playing = true;
+    playing_ = true;
 }
 
 void Waveplayer::Stop()
 {
-    Audiodevice::Lock lock(device);
-    playing = false;
+    Audiodevice::Lock lock(device_);
+    playing_ = false;
 }
 
 void Waveplayer::Rewind()
 {
-    Audiodevice::Lock lock(device);
-    playing = false;
-    position = 0;
+    Audiodevice::Lock lock(device_);
+    playing_ = false;
+    position_ = 0;
 }
 
 std::int64_t Waveplayer::Position()
 {
-    Audiodevice::Lock lock(device);
-    return position;
+    Audiodevice::Lock lock(device_);
+    return position_;
 }
 
 std::int64_t Waveplayer::Length()
 {
-    Audiodevice::Lock lock(device);
-    return static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
+    Audiodevice::Lock lock(device_);
+    return static_cast<std::int64_t>(samples_.size() / Audiodevice::Channels);
 }
 
 void Waveplayer::Close()
 {
     {
-        Audiodevice::Lock lock(device);
-        if (!open)
+        Audiodevice::Lock lock(device_);
+        if (!open_)
             return;
-        open = false;
-        playing = false;
-        position = 0;
+        open_ = false;
+        playing_ = false;
+        position_ = 0;
     }
-    device.detach(*this);
-    Audiodevice::Lock lock(device);
-    samples = {};
+    device_.detach(*this);
+    Audiodevice::Lock lock(device_);
+    samples_ = {};
 }
 
 void Waveplayer::render(float* mix, int frames)
 {
-    if (!playing)
+    if (!playing_)
         return;
-    const auto length = static_cast<std::int64_t>(samples.size() / Audiodevice::Channels);
-    const auto count = std::min<std::int64_t>(frames, length - position);
-    const float* from = samples.data() + position * Audiodevice::Channels;
+    const auto length = static_cast<std::int64_t>(samples_.size() / Audiodevice::Channels);
+    const auto count = std::min<std::int64_t>(frames, length - position_);
+    const float* from = samples_.data() + position_ * Audiodevice::Channels;
     for (std::int64_t i = 0; i < count * Audiodevice::Channels; ++i)
         mix[i] += from[i];
-    position += count;
-    if (position >= length)
-        playing = false;
+    position_ += count;
+    if (position_ >= length)
+        playing_ = false;
 }
 
 }  // namespace gyrell

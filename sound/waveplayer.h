@@ -30,12 +30,12 @@ public:
 private:
     void render(float* mix, int frames) override;
 
-    Audiodevice& device;
-    std::vector<float> samples;   // interleaved stereo, already scaled by the gain; empty once closed
+    Audiodevice& device_;
+    std::vector<float> samples_;   // interleaved stereo, already scaled by the gain; empty once closed
     // Shared with the audio thread, under the device lock.
-    std::int64_t position = 0;
-    bool playing = false;
-    bool open = true;
+    std::int64_t position_ = 0;
+    bool playing_ = false;
+    bool open_ = true;
 };
 
 }  // namespace gyrell

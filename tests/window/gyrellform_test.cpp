@@ -19,7 +19,7 @@
 #include "gyrellprefs.h"
 #include "helpdialog.h"
 #include "mainpic.h"
-#include "modalscript.h"
+#include "modaldriver.h"
 
 using namespace gyrell;
 using gyrell::testing::afterTicks;

@@ -1,5 +1,5 @@
 // Answers the modal boxes a test makes the game open, one scripted step per box, from inside the box's loop.
-#include "modalscript.h"
+#include "modaldriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
