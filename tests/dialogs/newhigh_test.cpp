@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogfake.h"
+#include "fakefrontend.h"
 #include "game.h"
 #include "gamefont.h"
 #include "gyrellhigh.h"
 #include "modaldriver.h"
 
 using namespace gyrell;
-using testing::Fakefrontend;
+using testing::FakeFrontend;
 using testing::onNextModal;
 
 class NewhighTest : public QObject {
@@ -108,7 +108,7 @@ private slots:
     {
         Prefsdata prefs{};
         Defaultprefs(prefs);
-        Fakefrontend frontend;
+        FakeFrontend frontend;
         Random random;
         Game game(prefs, frontend, random);
         TNewhigh newhigh;

@@ -10,10 +10,9 @@ namespace {
 
 // An empty interior inside a resting ring, with a known queue.
 struct Launchtable : Table {
-    explicit Launchtable(std::int32_t style = 0) : Table(style)
+    explicit Launchtable(std::int32_t style = 0, const std::string& interior = interiorPicture()) : Table(style)
     {
-        game.grid = Grid{};
-        game.grid.layRing();
+        game.grid = Grid::fromPicture(interior);
         for (int i = 0; i < Queuelength; ++i) game.state.Blockqueue[i] = static_cast<std::int8_t>(i % 6 + 1);
         game.state.Level = 1;
         game.state.Blocksleft = 20;
@@ -113,13 +112,8 @@ TEST(Flight, crossesAnEmptyRowOneCellPerStepAndIsLostBeyondIt)
 
 TEST(Flight, diagonalIsStoppedOnlyByTheCellDiagonallyAhead)
 {
-    Launchtable t;
     // Blocks on both sides of the path (2,1)/(1,2) and (4,3)/(3,4); a block at (6,6) ahead.
-    t.game.grid(2, 1) = 4;
-    t.game.grid(1, 2) = 4;
-    t.game.grid(4, 3) = 4;
-    t.game.grid(3, 4) = 4;
-    t.game.grid(6, 6) = 2;
+    Launchtable t(0, interiorPicture({{1, ".4"}, {2, "4"}, {3, "...4"}, {4, "..4"}, {6, ".....2"}}));
     t.game.Presslauncher(0, 0);
     for (int i = 0; i < 6; ++i) t.game.Gamestep(true);
     EXPECT_EQ(t.game.state.Flightblock, 0);
@@ -131,9 +125,7 @@ TEST(Flight, diagonalIsStoppedOnlyByTheCellDiagonallyAhead)
 
 TEST(Flight, arcadeHitCyclesOnlyTheBlockHitAndSixBecomesOne)
 {
-    Launchtable t(0);
-    t.game.grid(6, 5) = 6;
-    t.game.grid(7, 5) = 2;
+    Launchtable t(0, interiorPicture({{5, ".....62"}}));
     t.game.Presslauncher(0, 5);
     for (int i = 0; i < 6; ++i) t.game.Gamestep(true);
     EXPECT_EQ(t.game.state.Flightblock, 0);
@@ -145,11 +137,7 @@ TEST(Flight, arcadeHitCyclesOnlyTheBlockHitAndSixBecomesOne)
 TEST(Flight, strategicHitCyclesTheWholeRunUpToAnEmptyCellOrTheRing)
 {
     {
-        Launchtable t(1);
-        t.game.grid(6, 5) = 2;
-        t.game.grid(7, 5) = 6;
-        t.game.grid(8, 5) = 3;
-        t.game.grid(10, 5) = 5;
+        Launchtable t(1, interiorPicture({{5, ".....263.5"}}));
         t.game.Presslauncher(0, 5);
         for (int i = 0; i < 6; ++i) t.game.Gamestep(true);
         EXPECT_EQ(t.game.grid(6, 5), 3);
@@ -159,8 +147,7 @@ TEST(Flight, strategicHitCyclesTheWholeRunUpToAnEmptyCellOrTheRing)
         EXPECT_EQ(t.game.grid(10, 5), 5);
     }
     {
-        Launchtable t(2);   // any style but 0 plays strategically here
-        for (int c = 3; c <= 16; ++c) t.game.grid(c, 5) = 1;
+        Launchtable t(2, interiorPicture({{5, "..11111111111111"}}));   // any style but 0 plays strategically here
         t.game.Presslauncher(0, 5);
         for (int i = 0; i < 3; ++i) t.game.Gamestep(true);
         for (int c = 3; c <= 16; ++c) EXPECT_EQ(t.game.grid(c, 5), 2) << c;

@@ -180,10 +180,7 @@ TEST(InFlightExclusion, holdsBackCandidatesStartingInTheFlightsColumnOrRow)
 
 TEST(InFlightExclusion, appliesWhileTheBlockStillWaitsOnItsLauncher)
 {
-    Resolutiontable t(0);
-    t.game.grid(3, 6) = 1;
-    t.game.grid(4, 6) = 1;
-    t.game.grid(5, 6) = 1;
+    Resolutiontable t(0, interiorPicture({{6, "..111"}}));
     t.game.Presslauncher(0, 6);
     t.game.Checkrows();
     EXPECT_EQ(t.game.grid(3, 6), 1);
@@ -191,10 +188,9 @@ TEST(InFlightExclusion, appliesWhileTheBlockStillWaitsOnItsLauncher)
 
 TEST(Scoring, lineCompletedByTheStoppingBlockScoresInTheSameTick)
 {
-    Resolutiontable t(0);
+    // The hit turns the 6 into a 1, making a column of three with the block that stops above it.
+    Resolutiontable t(0, interiorPicture({{6, "..6"}, {7, "..1"}}));
     t.game.state.Target = 99;
-    t.game.grid(3, 6) = 6;   // the hit turns it into 1
-    t.game.grid(3, 7) = 1;
     t.game.state.Blockqueue.fill(1);
     t.game.Presslauncher(3, 0);   // flies down column 3 and stops at row 5
     for (int i = 0; i < 10 && t.game.state.Score == 0; ++i) t.tick();
@@ -306,14 +302,10 @@ TEST(StrategicAdvance, inTrainingStillAdvancesAndANegativeAllowanceCostsPoints)
 
 TEST(StrategicAdvance, countsTheBlockInFlightAsOccupied)
 {
-    Resolutiontable t(1, interiorPicture({{1, "1.1.1.1.1"}}));
-    t.game.state.Flightblock = 3;
+    Resolutiontable t(1, interiorPicture({{1, "1.1.1.1.1"}, {8, "....3.1.1.1"}}));
+    t.game.state.Flightblock = 3;   // the 3 at (5, 8)
     t.game.state.Flightcolumn = 5;
     t.game.state.Flightrow = 8;
-    t.game.grid(5, 8) = 3;
-    t.game.grid(7, 8) = 1;
-    t.game.grid(9, 8) = 1;
-    t.game.grid(11, 8) = 1;
     t.game.Checkrows();
     EXPECT_EQ(t.game.state.Target, 1);
     EXPECT_EQ(t.game.state.Level, 1);
@@ -369,11 +361,7 @@ TEST(ArcadeAdvance, ticksRunOnTheOldBoardWhileTheMessageIsOpenAndMayAdvanceAgain
         if (kind != "level" || nested > 0) return;
         nested = 1;
         EXPECT_EQ(t.front.timerInterval, 250);
-        t.game.grid(1, 10) = 5;
-        t.game.grid(2, 10) = 5;
-        t.game.grid(3, 10) = 5;
-        t.game.grid(4, 10) = 5;
-        t.game.grid(5, 10) = 5;
+        for (int c = 1; c <= 5; ++c) t.game.grid(c, 10) = 5;
         t.tick(3);
     };
     t.game.Checkrows();

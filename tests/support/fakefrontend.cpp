@@ -62,6 +62,7 @@ std::optional<std::string> FakeFrontend::askHighscoreName()
 {
     log.push_back("name");
     open("name");
+    if (nameEntry) return nameEntry();
     if (names.empty()) return std::nullopt;
     auto answer = names.front();
     names.pop_front();

@@ -21,6 +21,8 @@ public:
     bool active = true;
     bool answerYes = true;
     std::deque<std::optional<std::string>> names;   // answers of the name entry; empty means closed
+    // When set, answers the name entry instead of `names` (a test can hand it to the real dialog).
+    std::function<std::optional<std::string>()> nameEntry;
     // Runs while a modal box is open, given the box's kind ("level", "gameover", "confirm", "name").
     std::function<void(const std::string& kind)> whileOpen;
 
