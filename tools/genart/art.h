@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace gyrell::art {
@@ -34,6 +35,9 @@ QImage drawHelpPicture(const QImage& strip, const QString& titleFamily);
 
 // The application icon at one size (square).
 QImage drawIcon(int size);
+
+// Paints the icon as an s by s square at the origin, on any device (a picture or the scalable icon).
+void paintIcon(QPainter& p, double s);
 
 // Copies tile k (1..16) of the strip with its top-left corner at (x, y).
 void copyTile(QImage& target, const QImage& strip, int k, int x, int y);

@@ -63,13 +63,9 @@ void glossyBlock(QPainter& p, const QRectF& r, const QColor& face, const QColor&
 
 }  // namespace
 
-QImage drawIcon(int size)
+void paintIcon(QPainter& p, double s)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double s = size;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 27, 55));
     p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
@@ -89,6 +85,14 @@ QImage drawIcon(int size)
         const QRectF r(pad + (i % 2) * (cell + gap), pad + (i / 2) * (cell + gap), cell, cell);
         glossyBlock(p, r, faces[i], rims[i]);
     }
+}
+
+QImage drawIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p, size);
     return image;
 }
 

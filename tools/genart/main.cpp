@@ -1,10 +1,12 @@
-// Build-time generator of the built-in pictures: writes the tile strip, background, help picture and icons.
+// Build-time generator of the built-in pictures: writes the tile strip, background, help picture and icons
+// (pictures at fixed sizes, and one scalable drawing).
 #include "art.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <cstdio>
 
 using namespace gyrell::art;
@@ -24,6 +26,24 @@ bool save(const QImage& image, const QString& dir, const QString& name, QSize ex
         return false;
     }
     return true;
+}
+
+// The same icon once more as a scalable drawing, for desktops that scale it to any size.
+bool saveScalableIcon(const QString& dir)
+{
+    QSvgGenerator svg;
+    svg.setFileName(dir + QStringLiteral("/icon.svg"));
+    svg.setSize({256, 256});
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setResolution(96);  // 256 CSS pixels wide
+    svg.setTitle(QStringLiteral("The Gyrell"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "genart: cannot write icon.svg\n");
+        return false;
+    }
+    paintIcon(p, 256);
+    return p.end();
 }
 
 }  // namespace
@@ -51,5 +71,6 @@ int main(int argc, char** argv)
     ok = save(drawHelpPicture(strip, family), out, QStringLiteral("help.png"), {320, 60}) && ok;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok = save(drawIcon(size), out, QStringLiteral("icon-%1.png").arg(size), {size, size}) && ok;
+    ok = saveScalableIcon(out) && ok;
     return ok ? 0 : 1;
 }
