@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# What `cmake --install` lays down: exactly the expected files, a desktop entry and software-centre metadata
+# that their validators accept, and one version in the package, the metadata, the changelog and the manual.
+# Usage: install_test.sh <build directory> <project version>
+set -euo pipefail
+
+build="$(realpath "$1")"
+version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.github.gyrell.Gyrell
+
+expected="$work/expected"
+{
+  echo bin/gyrell
+  echo libexec/gyrell/gyrell
+  for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do echo "share/gyrell/$f"; done
+  for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
+  echo "share/icons/hicolor/scalable/apps/$id.svg"
+  echo "share/applications/$id.desktop"
+  echo "share/metainfo/$id.metainfo.xml"
+  echo share/man/man6/gyrell.6.gz
+  echo share/doc/gyrell/copyright
+  echo share/doc/gyrell/changelog.gz
+} | sort >"$expected"
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/found"
+diff -u "$expected" "$work/found" || fail "the installed files differ from the list above"
+
+for f in bin/gyrell libexec/gyrell/gyrell; do [ -x "$prefix/$f" ] || fail "$f is not executable"; done
+for size in 16 24 32 48 64 128 256; do
+  [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size" ] ||
+    fail "the ${size}x$size icon has another size"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -qx 'Exec=gyrell' "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not start the launcher"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metadata launches another desktop entry"
+
+# A version bump must come with a release note in the metadata and the changelog.
+newest="$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)"
+[ "$newest" = "$version" ] || fail "the newest release in the metadata is $newest, not $version"
+head -n1 <(zcat "$prefix/share/doc/gyrell/changelog.gz") | grep -qF "gyrell ($version) " ||
+  fail "the changelog does not begin with $version"
+zcat "$prefix/share/man/man6/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyrell $version\"" ||
+  fail "the manual page carries another version"
+[ -z "$(zcat "$prefix/share/man/man6/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
+  fail "man warns about the manual page"
+
+echo "PASS"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The installed launcher, with the real program swapped for a stub that reports where it was started: the
+# player's directory, the links to the sounds of the installation started, the arguments and the exit status.
+# Usage: launcher_test.sh <build directory>
+set -euo pipefail
+
+build="$(realpath "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # a relative XDG_DATA_HOME taken as a path by mistake lands here
+fail() { echo "FAIL: $*" >&2; exit 1; }
+sounds=(Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav)
+
+# An installation under a prefix of its own, whose program prints its directory and arguments and exits 7.
+install() {
+  cmake --install "$build" --prefix "$1" >/dev/null
+  printf '#!/bin/sh\npwd >"$STUB_LOG"\necho "$@" >>"$STUB_LOG"\nexit 7\n' >"$1/libexec/gyrell/gyrell"
+}
+install "$work/one"
+
+# Runs a launcher with the given HOME and XDG_DATA_HOME ("-" for unset); sets `ran` to the stub's directory.
+launch() {
+  local launcher="$1" home="$2" xdg="$3" status=0
+  shift 3
+  mkdir -p "$home"
+  if [ "$xdg" = - ]; then
+    env -u XDG_DATA_HOME HOME="$home" STUB_LOG="$work/log" "$launcher" "$@" || status=$?
+  else
+    env HOME="$home" XDG_DATA_HOME="$xdg" STUB_LOG="$work/log" "$launcher" "$@" || status=$?
+  fi
+  [ "$status" -eq 7 ] || fail "the launcher ended with status $status, not the program's 7"
+  ran="$(head -n1 "$work/log")"
+  args="$(sed -n 2p "$work/log")"
+}
+
+# Every sound in the directory is a link to the given installation's file.
+linked() {
+  local f
+  for f in "${sounds[@]}"; do
+    [ "$(readlink -f "$1/$f")" = "$(readlink -f "$2/share/gyrell/$f")" ] || fail "$1/$f does not lead to $2"
+  done
+}
+
+# The player's directory: XDG_DATA_HOME when it is an absolute path, ~/.local/share otherwise.
+while read -r home xdg dir; do
+  rm -rf "$work/home"
+  launch "$work/one/bin/gyrell" "$work/$home" "${xdg/WORK/$work}"
+  [ "$ran" = "${dir/WORK/$work}" ] || fail "with XDG_DATA_HOME '$xdg' the program ran in $ran, not ${dir/WORK/$work}"
+  linked "$ran" "$work/one"
+done <<'CASES'
+home -        WORK/home/.local/share/gyrell
+home WORK/xdg WORK/xdg/gyrell
+home data     WORK/home/.local/share/gyrell
+CASES
+launch "$work/one/bin/gyrell" "$work/home" ""
+[ "$ran" = "$work/home/.local/share/gyrell" ] || fail "with an empty XDG_DATA_HOME the program ran in $ran"
+
+# Arguments pass on; the settings file in the directory stays as it is.
+dir="$work/home/.local/share/gyrell"
+head -c 1300 /dev/urandom >"$dir/gyrell.cfg"
+cp "$dir/gyrell.cfg" "$work/settings"
+launch "$work/one/bin/gyrell" "$work/home" - -style fusion
+[ "$args" = "-style fusion" ] || fail "the program got '$args'"
+cmp -s "$dir/gyrell.cfg" "$work/settings" || fail "the launcher touched gyrell.cfg"
+
+# An upgrade: copies left in the directory by an older version, and a newer installation elsewhere. The
+# newer installation's sounds win, and are heard through a link to the launcher too.
+for f in "${sounds[@]}"; do rm "$dir/$f"; echo old >"$dir/$f"; done
+install "$work/two"
+echo new >"$work/two/share/gyrell/gyrell1.wav"
+mkdir -p "$work/path"
+ln -s "$work/two/bin/gyrell" "$work/path/gyrell"
+launch "$work/path/gyrell" "$work/home" -
+linked "$dir" "$work/two"
+[ "$(cat "$dir/gyrell1.wav")" = new ] || fail "the upgraded sound is not the one in the directory"
+
+# Back to the first installation: its own sounds again.
+launch "$work/one/bin/gyrell" "$work/home" -
+linked "$dir" "$work/one"
+
+echo "PASS"
