@@ -30,5 +30,15 @@ test-core-sanitized: deps
 bench: build
 	@bash bench/run.sh $(BUILD)
 
+.PHONY: package screenshot
+
+# The Debian package, gyrell_<version>_amd64.deb, in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The picture at the top of the README, from the real game in play under an X server of its own.
+screenshot: build
+	@bash scripts/screenshot.sh $(BUILD) docs/screenshot.png
+
 clean:
 	rm -rf $(BUILD) $(ASAN)

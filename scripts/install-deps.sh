@@ -4,11 +4,12 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config make
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()
