@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 export HOME="$work/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
-xsession 301 370
+xsession 471 540
 
 noboxes() { ! boxwindow; }
 closebox() {

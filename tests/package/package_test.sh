@@ -33,7 +33,7 @@ export HOME="$work/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 dir="$HOME/.local/share/gyrell"
-xsession 231 300
+xsession 401 470
 
 closebox() {
   local b
