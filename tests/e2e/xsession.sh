@@ -30,7 +30,9 @@ xsession() {
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
   done
   [ -n "$display" ] || fail "no free display"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: otherwise the server resets when its last client (the readiness probe) leaves, and drops a
+  # client that connects during the reset, such as the window manager.
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY="$display"
   waitfor 100 xdpyinfo || fail "Xvfb did not start on $display"
