@@ -1,4 +1,5 @@
 // The board resolution of every tick: animations, lines of three or more, scoring and the level advance.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -71,9 +72,11 @@ void Game::Checkrows()
     // 5. and 6. Strategic target and the level decision; only styles exactly 0 and 1 take part here.
     if (prefs_.strategic()) state.Target = occupied - Strategicleft;
 
+    // A hand-edited starting level can leave the arcade target at 0 or below; the level still waits for a
+    // line, or every tick of the slowed level message would open another one inside it.
     if (prefs_.strategic() && occupied <= Strategicleft)
         Strategicadvance();
-    else if (prefs_.arcade() && eliminated >= state.Target)
+    else if (prefs_.arcade() && eliminated >= std::max(state.Target, std::int32_t{1}))
         Arcadeadvance();
     else if (eliminated >= 1)
         frontend_.requestSound(Sound::Eliminate);

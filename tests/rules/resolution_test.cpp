@@ -340,6 +340,40 @@ TEST(ArcadeAdvance, targetGrowsToFiveAndStaysThere)
     for (const auto& c : cases) EXPECT_EQ(arcadeTargetFor(c.newLevel), c.target) << c.newLevel;
 }
 
+// A hand-edited starting level of -16 or below gives a target of 0 or less, and INT_MAX wraps to such a level
+// on its first advance: the level must still wait for a line, or every tick of the slowed message would
+// open one more message inside it.
+TEST(ArcadeAdvance, neverComesWithoutALineWhateverTheTarget)
+{
+    const struct {
+        const char* what;
+        std::int32_t level;
+        const char* line;   // row 1 of the board
+        int messages;
+    } cases[] = {
+        {"level -16, target 0, no line", -16, "", 0},
+        {"level -1000, no line", -1000, "", 0},
+        {"lowest level, no line", -2147483647 - 1, "", 0},
+        {"level -16 still advances on a line", -16, "111", 1},
+        {"highest level wraps to the lowest once", 2147483647, "22222", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resolutiontable t(0, interiorPicture({{1, c.line}}));
+        t.game.state.Level = c.level;
+        t.game.state.Target = arcadeTargetFor(c.level);
+        int depth = 0;
+        t.front.whileOpen = [&](const std::string& kind) {
+            if (kind != "level" || depth >= 3) return;   // deep enough to show the fault without the stack
+            ++depth;
+            t.tick(5);
+            --depth;
+        };
+        t.tick(5);
+        EXPECT_EQ(t.front.only("level:").size(), static_cast<std::size_t>(c.messages));
+    }
+}
+
 TEST(ArcadeAdvance, inTrainingNeedsNoPointsToAdvance)
 {
     Resolutiontable t(0, interiorPicture({{1, "111"}}));
