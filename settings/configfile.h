@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -27,6 +28,7 @@ public:
     virtual ~Fileops() = default;
     virtual int stat(const std::string& path, struct stat& info) = 0;
     virtual int lstat(const std::string& path, struct stat& info) = 0;
+    virtual int fstat(int fd, struct stat& info) = 0;
     virtual ssize_t readlink(const std::string& path, std::string& target) = 0;
     virtual int access(const std::string& path, int mode) = 0;
     virtual int open(const std::string& path, int flags, mode_t mode) = 0;
@@ -35,13 +37,19 @@ public:
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;
     virtual int rename(const std::string& from, const std::string& to) = 0;
+    virtual int link(const std::string& from, const std::string& to) = 0;
     virtual int unlink(const std::string& path) = 0;
+    // The names in a directory, without "." and "..".
+    virtual int listdir(const std::string& path, std::vector<std::string>& names) = 0;
+    // Whether a process of that id exists, also one this program may not signal.
+    virtual bool processexists(pid_t pid) = 0;
 };
 
 class Posixfileops : public Fileops {
 public:
     int stat(const std::string& path, struct stat& info) override;
     int lstat(const std::string& path, struct stat& info) override;
+    int fstat(int fd, struct stat& info) override;
     ssize_t readlink(const std::string& path, std::string& target) override;
     int access(const std::string& path, int mode) override;
     int open(const std::string& path, int flags, mode_t mode) override;
@@ -50,7 +58,10 @@ public:
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const std::string& from, const std::string& to) override;
+    int link(const std::string& from, const std::string& to) override;
     int unlink(const std::string& path) override;
+    int listdir(const std::string& path, std::vector<std::string>& names) override;
+    bool processexists(pid_t pid) override;
 };
 
 // The settings file: exactly one 1300-byte Prefsdata record, no header, read and written as it stands.
@@ -58,7 +69,8 @@ public:
 // After Loadprefs has thrown, the record holds as much as was read (the rest 0). The caller shows the error
 // and then applies Defaultprefs itself and goes on as if there were no file, but without the no-file notice
 // and without applying the sound switches. The next Saveprefs first keeps the unreadable file as
-// "<file>.bak", so nothing the player had is lost.
+// "<file>.bak" (a second name for it, so that the file's own name never goes missing), so nothing the
+// player had is lost.
 class Configfile {
 public:
     explicit Configfile(std::string path = "gyrell.cfg");
@@ -67,14 +79,16 @@ public:
     Configfile& operator=(const Configfile&) = delete;
 
     // True when the file was found and read. False when there is none (a directory of that name counts as
-    // absent): the record then holds Defaultprefs. A longer file loads its first 1300 bytes. Never changes
-    // the file. Throws InOutError.
+    // absent): the record then holds Defaultprefs. A longer file loads its first 1300 bytes. Anything but a
+    // regular file (a FIFO, a device, a socket) fails with "File access denied" without being read. Never
+    // changes the file; removes the temporary files of saves that were killed. Throws InOutError.
     bool Loadprefs(Prefsdata& prefs);
 
     // Replaces the file with the record, atomically: a temporary file in the same directory is written,
-    // flushed to disk and renamed over the old one, so a failure or a crash leaves the old file as it was.
-    // A read-only file refuses with "File access denied"; a symbolic link has its target replaced.
-    // Throws InOutError.
+    // flushed to disk and renamed over the old one, and the directory is flushed, so a failure or a crash
+    // leaves the old file or the new one, whole. A read-only file refuses with "File access denied"; a
+    // symbolic link has its target replaced if that is a regular file or does not exist yet, and any other
+    // target refuses with "File access denied". Throws InOutError.
     void Saveprefs(const Prefsdata& prefs);
 
     bool loadFailed() const { return loadFailed_; }
@@ -82,7 +96,9 @@ public:
 
 private:
     std::string resolvedPath();
+    void removeStaleTemporaries();
     void writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode);
+    void syncDirectory(const std::string& target);
 
     std::string path_;
     Posixfileops posix_;

@@ -8,7 +8,16 @@
 
 #include <filesystem>
 #include <cstring>
+#include <functional>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace gyrell {
 namespace {
@@ -16,6 +25,17 @@ namespace {
 using testing::Faultyfileops;
 using testing::Scratchdir;
 using Op = Faultyfileops::Op;
+
+// A UNIX socket bound at the path, as a program listening there would leave it.
+int boundSocket(const std::string& path)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return s;
+}
 
 std::string bytesOf(const Prefsdata& prefs) { return {reinterpret_cast<const char*>(&prefs), sizeof prefs}; }
 
@@ -138,6 +158,201 @@ TEST_F(ConfigfileTest, SaveThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink)
     EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "real"}));
 }
 
+// Things that are not files: a FIFO with a record waiting in it (read, it would even load), a link to a
+// device that reads as endless zeros, a socket. None is opened for reading, and none hangs the start.
+TEST_F(ConfigfileTest, LoadRefusesAnythingButARegularFile)
+{
+    const std::string name = dir.path("gyrell.cfg");
+    const std::pair<const char*, std::function<int()>> cases[] = {
+        {"a FIFO",
+         [&] {
+             EXPECT_EQ(::mkfifo(name.c_str(), 0644), 0);
+             const int writer = ::open(name.c_str(), O_RDWR | O_NONBLOCK);
+             EXPECT_EQ(::write(writer, defaultBytes().data(), Prefsdatasize), static_cast<ssize_t>(Prefsdatasize));
+             return writer;
+         }},
+        {"a link to /dev/zero",
+         [&] {
+             std::filesystem::create_symlink("/dev/zero", name);
+             return -1;
+         }},
+        {"a socket", [&] { return boundSocket(name); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(name);
+        const int keep = make();
+        std::memset(&prefs, 0x5A, sizeof prefs);
+        try {
+            file.Loadprefs(prefs);
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+        EXPECT_TRUE(file.loadFailed());
+        EXPECT_EQ(bytesOf(prefs), std::string(Prefsdatasize, '\0'));
+        if (keep >= 0)
+            ::close(keep);
+    }
+}
+
+// The save replaces regular files only: through a link it never turns a device, a FIFO or a socket into a
+// 1300-byte file, but a link to a name not there yet creates it.
+TEST_F(ConfigfileTest, SaveThroughALinkRefusesAnyTargetButARegularFile)
+{
+    std::filesystem::create_directory(dir.path("real"));
+    const std::string target = dir.path("real/target");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> unchanged;
+    } cases[] = {
+        {"a FIFO", [&] { ::mkfifo(target.c_str(), 0644); },
+         [&] { return std::filesystem::is_fifo(target); }},
+        // Made as root, as the tests run in CI; elsewhere a FIFO stands in for it.
+        {"a device",
+         [&] {
+             if (::mknod(target.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+                 ::mkfifo(target.c_str(), 0644);
+         },
+         [&] { return std::filesystem::is_character_file(target) || std::filesystem::is_fifo(target); }},
+        {"a socket", [&] { ::close(boundSocket(target)); }, [&] { return std::filesystem::is_socket(target); }},
+        {"a directory", [&] { std::filesystem::create_directory(target); },
+         [&] { return std::filesystem::is_directory(target); }},
+    };
+    for (const bool direct : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << (direct ? " named gyrell.cfg" : " behind two links"));
+            std::filesystem::remove_all(target);
+            std::filesystem::remove_all(dir.path("gyrell.cfg"));
+            std::filesystem::remove_all(dir.path("hop"));
+            c.make();
+            if (direct) {
+                std::filesystem::rename(target, dir.path("gyrell.cfg"));
+                std::filesystem::create_symlink(dir.path("gyrell.cfg"), target);  // for the check below
+            } else {
+                std::filesystem::create_symlink("real/target", dir.path("hop"));
+                std::filesystem::create_symlink("hop", dir.path("gyrell.cfg"));
+            }
+            try {
+                file.Saveprefs(prefs);
+                ADD_FAILURE() << "no error";
+            } catch (const InOutError& e) {
+                EXPECT_STREQ(e.what(), "File access denied");
+            }
+            EXPECT_TRUE(c.unchanged());
+            EXPECT_EQ(dir.names().count("gyrell.cfg"), 1u);
+            for (const auto& name : dir.names())
+                EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path("real")))
+                EXPECT_EQ(entry.path().filename(), "target");
+        }
+    }
+
+    std::filesystem::remove_all(target);
+    std::filesystem::remove_all(dir.path("gyrell.cfg"));
+    std::filesystem::create_symlink("real/target", dir.path("gyrell.cfg"));
+    Defaultprefs(prefs);
+    file.Saveprefs(prefs);
+    EXPECT_EQ(dir.read("real/target"), defaultBytes());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path("gyrell.cfg")));
+}
+
+// A process id that no running process holds: a child's, once it has ended and been reaped.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Temporary files of a save that was killed are removed at the next start; another game's live one is not.
+TEST_F(ConfigfileTest, LoadRemovesOnlyTheStaleTemporaryFilesOfASave)
+{
+    const std::string ended = "gyrell.cfg.tmp" + std::to_string(endedProcess());
+    const std::string ours = "gyrell.cfg.tmp" + std::to_string(::getpid());
+    const std::string running = "gyrell.cfg.tmp" + std::to_string(::getppid());
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with a settings file" : "without one");
+        for (const auto& name : dir.names())
+            std::filesystem::remove_all(dir.path(name));
+        if (withFile)
+            dir.write("gyrell.cfg", defaultBytes());
+        for (const std::string& name : {ended, ours, running, std::string("gyrell.cfg.tmp12x"),
+                                        std::string("other.cfg.tmp1"), std::string("gyrell.cfg.bak")})
+            dir.write(name, "partial");
+        std::filesystem::create_directory(dir.path("gyrell.cfg.tmp1"));
+
+        EXPECT_EQ(file.Loadprefs(prefs), withFile);
+        std::set<std::string> expected = {running, "gyrell.cfg.tmp12x", "other.cfg.tmp1", "gyrell.cfg.bak",
+                                          "gyrell.cfg.tmp1"};
+        if (withFile)
+            expected.insert("gyrell.cfg");
+        EXPECT_EQ(dir.names(), expected);
+    }
+}
+
+// A kill at any step of the save leaves "gyrell.cfg" in place, whole, old or new; the bytes of an unreadable
+// file survive in the .bak; and the next run's start and save leave no other file behind.
+TEST_F(ConfigfileTest, KillAtAnyStepOfTheSaveLosesNothing)
+{
+    const std::string valid = garbageInEveryGap();
+    const std::string unreadable = garbageInEveryGap().substr(0, 700);
+    for (const std::string& old : {valid, unreadable}) {
+        const bool readable = old.size() == Prefsdatasize;
+        bool finished = false;
+        for (int kill = 0; !finished; ++kill) {
+            SCOPED_TRACE(::testing::Message() << (readable ? "valid" : "unreadable") << " file, killed at call "
+                                              << kill << " of the save");
+            ASSERT_LT(kill, 100);
+            for (const auto& name : dir.names())
+                std::filesystem::remove(dir.path(name));
+            dir.write("gyrell.cfg", old);
+
+            Faultyfileops run;
+            Configfile killed(dir.path("gyrell.cfg"), run);
+            try {
+                killed.Loadprefs(prefs);
+            } catch (const InOutError&) {
+                Defaultprefs(prefs);
+            }
+            prefs.Playtime = 7.0;
+            const std::string fresh = bytesOf(prefs);
+            run.calls = 0;
+            run.killAt = kill;
+            try {
+                killed.Saveprefs(prefs);
+                finished = true;
+            } catch (const Faultyfileops::Killed&) {
+            }
+
+            const std::string now = stored();
+            EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
+            if (finished)
+                EXPECT_EQ(now, fresh);
+            if (!readable)
+                EXPECT_TRUE(now == old || dir.read("gyrell.cfg.bak") == old);
+
+            Faultyfileops next;
+            Configfile again(dir.path("gyrell.cfg"), next);
+            try {
+                again.Loadprefs(prefs);
+            } catch (const InOutError&) {
+                Defaultprefs(prefs);
+            }
+            again.Saveprefs(prefs);
+            if (readable)
+                EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
+            else
+                EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak"}));
+            if (!readable)
+                EXPECT_EQ(dir.read("gyrell.cfg.bak"), old);
+        }
+    }
+}
+
 struct Faultcase {
     const char* what;
     Op op;
@@ -155,6 +370,7 @@ TEST_F(ConfigfileTest, LoadFailuresRaiseThePlatformTexts)
         {"failing disk", Op::Read, EIO, 0, "I/O error"},
         {"read ends early", Op::Read, 0, 0, "Read beyond end of file"},
         {"close fails", Op::Close, EIO, 0, "I/O error"},
+        {"the open file cannot be examined", Op::Fstat, EIO, 0, "I/O error"},
     };
     dir.write("gyrell.cfg", garbageInEveryGap());
     for (const Faultcase& c : cases) {
@@ -250,11 +466,74 @@ TEST_F(ConfigfileTest, FailedSaveAfterAFailedLoadPutsTheUnreadableFileBack)
     dir.write("gyrell.cfg", unreadable);
     EXPECT_THROW(file.Loadprefs(prefs), InOutError);
     Defaultprefs(prefs);
-    ops.failing = Op::Rename, ops.skip = 1;  // keeping it aside works, the replacement fails
+    ops.failing = Op::Rename;  // keeping it aside works, the replacement fails
     EXPECT_THROW(file.Saveprefs(prefs), InOutError);
     EXPECT_EQ(stored(), unreadable);
     EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
     EXPECT_TRUE(file.loadFailed());  // the next attempt still keeps it
+}
+
+TEST_F(ConfigfileTest, UnreadableFileIsMovedAsideWhereTheFileSystemHasNoHardLinks)
+{
+    const std::string unreadable(10, '\x01');
+    const struct {
+        int error;
+        const char* text;  // nullptr when the save goes through
+    } cases[] = {{EPERM, nullptr}, {EOPNOTSUPP, nullptr}, {EIO, "I/O error"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::filesystem::remove(dir.path("gyrell.cfg.bak"));
+        dir.write("gyrell.cfg", unreadable);
+        EXPECT_THROW(file.Loadprefs(prefs), InOutError);
+        Defaultprefs(prefs);
+        ops.failing = Op::Link, ops.error = c.error;
+        if (c.text == nullptr) {
+            file.Saveprefs(prefs);
+            EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
+            EXPECT_EQ(stored(), defaultBytes());
+        } else {
+            try {
+                file.Saveprefs(prefs);
+                ADD_FAILURE() << "no error";
+            } catch (const InOutError& e) {
+                EXPECT_STREQ(e.what(), c.text);
+            }
+            EXPECT_EQ(stored(), unreadable);
+            EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
+        }
+    }
+}
+
+// The record is on disk before it takes the name, and the name is on disk before the save reports success.
+TEST_F(ConfigfileTest, SaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt)
+{
+    const std::string temporary = "gyrell.cfg.tmp" + std::to_string(::getpid());
+    for (const bool failedLoad : {false, true}) {
+        SCOPED_TRACE(failedLoad ? "after a failed load" : "after a good load");
+        dir.write("gyrell.cfg", failedLoad ? std::string("short") : defaultBytes());
+        try {
+            file.Loadprefs(prefs);
+        } catch (const InOutError&) {
+            Defaultprefs(prefs);
+        }
+        ops.journal.clear();
+        file.Saveprefs(prefs);
+        std::vector<std::string> expected = {"fsync " + temporary, "rename " + temporary + " gyrell.cfg", "fsync <dir>"};
+        if (failedLoad)
+            expected.insert(expected.begin() + 1, "link gyrell.cfg gyrell.cfg.bak");
+        EXPECT_EQ(ops.journal, expected);
+    }
+
+    // A directory that cannot be flushed is reported, though the new file is already in place.
+    ops.failing = Op::Fsync, ops.skip = 1, ops.error = EIO;
+    prefs.Playtime = 2.0;
+    try {
+        file.Saveprefs(prefs);
+        ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "I/O error");
+    }
+    EXPECT_EQ(stored(), bytesOf(prefs));
 }
 
 TEST_F(ConfigfileTest, SuccessfulLoadMakesNoBackup)
