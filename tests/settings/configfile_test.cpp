@@ -330,10 +330,8 @@ TEST_F(ConfigfileTest, KillAtAnyStepOfTheSaveLosesNothing)
 
             const std::string now = stored();
             EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
-            if (finished)
-                EXPECT_EQ(now, fresh);
-            if (!readable)
-                EXPECT_TRUE(now == old || dir.read("gyrell.cfg.bak") == old);
+            EXPECT_TRUE(!finished || now == fresh);
+            EXPECT_TRUE(readable || now == old || dir.read("gyrell.cfg.bak") == old);
 
             Faultyfileops next;
             Configfile again(dir.path("gyrell.cfg"), next);
@@ -343,12 +341,12 @@ TEST_F(ConfigfileTest, KillAtAnyStepOfTheSaveLosesNothing)
                 Defaultprefs(prefs);
             }
             again.Saveprefs(prefs);
-            if (readable)
+            if (readable) {
                 EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-            else
+            } else {
                 EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak"}));
-            if (!readable)
                 EXPECT_EQ(dir.read("gyrell.cfg.bak"), old);
+            }
         }
     }
 }
