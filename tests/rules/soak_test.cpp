@@ -21,7 +21,7 @@
 namespace gyrell {
 namespace {
 
-constexpr int Maxdepth = 8;   // boxes open inside one another; a game needs 4 at most in practice
+constexpr int Maxdepth = 8;   // boxes open inside one another; in play they nest two or three deep
 
 // What the drawing step saw: the state after the game step, before the resolution.
 struct Drawn {
@@ -89,7 +89,7 @@ public:
         if (broken_) return;
         ++totals_.ticks;
         const int depth = depth_;
-        const Gamestate before = game_.state;
+        const std::int32_t scoreBefore = game_.state.Score;
         const long long boxes = boxes_[depth];
         gameovers_[depth] = false;
         drew_[depth] = false;
@@ -101,8 +101,8 @@ public:
         const int vanished = checkBoard();
         const Drawn& d = drawn_[depth];
         // The game step costs at most the automatic launch's five points, and only outside training.
-        check(d.Score == before.Score ||
-                  (!prefs_.training() && d.Score == saturate32(static_cast<std::int64_t>(before.Score) - 5)),
+        check(d.Score == scoreBefore ||
+                  (!prefs_.training() && d.Score == saturate32(static_cast<std::int64_t>(scoreBefore) - 5)),
               "the game step changed the score by other than the automatic launch's penalty");
         if (boxes_[depth] == boxes) {
             // No box: the resolution scored exactly the cells it started vanishing.
