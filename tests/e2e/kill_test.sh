@@ -17,7 +17,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xsession.sh"
 trap 'cleanup; rm -rf "$shots"' EXIT
 # A range apart from the other end-to-end runs, so that all can run at once.
-xsession 231 300
+xsession 541 610
 
 dir="$work/game"
 mkdir -p "$dir"
