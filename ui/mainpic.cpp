@@ -12,12 +12,32 @@
 
 namespace gyrell {
 
-Mainpic::Mainpic(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture), shown_(picture.copy())
+namespace {
+
+// The outline: a bright ring two pixels wide between two black ones, so that it stands out on the dark
+// frame, on the turquoise launcher and on the near-white flash alike. 0 where the picture shows through.
+constexpr quint32 Outlinedark = 0xff000000;
+constexpr quint32 Outlinebright = 0xffff2020;
+constexpr int Outlinewidth = 4;
+
+quint32 outlinePixel(const QRect& outline, int x, int y)
+{
+    const int depth = std::min({x - outline.left(), outline.right() - x, y - outline.top(), outline.bottom() - y});
+    if (depth < 0 || depth >= Outlinewidth) return 0;
+    return depth == 0 || depth == Outlinewidth - 1 ? Outlinedark : Outlinebright;
+}
+
+}  // namespace
+
+Mainpic::Mainpic(const QImage& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture), shown_(picture.convertToFormat(QImage::Format_RGB32)),
+      row_(static_cast<std::size_t>(picture.width()))
 {
     setFixedSize(Picturewidth, Pictureheight);
     // Every pixel is painted from the bitmap: no background fill, no blending with the parent.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
 }
 
 void Mainpic::showChanges(const std::vector<QRect>& rects)
@@ -29,13 +49,38 @@ void Mainpic::showChanges(const std::vector<QRect>& rects)
     if (!region.isEmpty()) repaint(region);
 }
 
+void Mainpic::setOutline(const QRect& rect)
+{
+    if (rect == outline_) return;
+    const QRect old = outline_;
+    outline_ = rect;
+    showChanges({old, rect});
+}
+
+const quint32* Mainpic::composedRow(int y)
+{
+    const auto* picture = reinterpret_cast<const quint32*>(picture_.constScanLine(y));
+    if (outline_.isEmpty() || y < outline_.top() || y > outline_.bottom()) return picture;
+    std::memcpy(row_.data(), picture, sizeof(quint32) * row_.size());
+    const int left = std::max(outline_.left(), 0);
+    const int right = std::min(outline_.right(), picture_.width() - 1);
+    for (int x = left; x <= right; ++x)
+        if (const quint32 pixel = outlinePixel(outline_, x, y)) row_[static_cast<std::size_t>(x)] = pixel;
+    return row_.data();
+}
+
 QRect Mainpic::differing(const QRect& rect)
 {
     const QRect area = rect & picture_.rect();
-    if (area.isEmpty() || picture_.format() != shown_.format() || picture_.depth() != 32) return area;
+    if (area.isEmpty()) return area;
+    if (picture_.format() != QImage::Format_RGB32 && picture_.format() != QImage::Format_ARGB32) {
+        // Not a format compared in place: take the area as changed and keep the copy true all the same.
+        QPainter(&shown_).drawImage(area, picture_, area);
+        return area;
+    }
     int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* now = reinterpret_cast<const quint32*>(picture_.constScanLine(y));
+        const quint32* now = composedRow(y);
         auto* was = reinterpret_cast<quint32*>(shown_.scanLine(y));
         int first = area.left();
         while (first <= area.right() && now[first] == was[first]) ++first;
@@ -55,7 +100,7 @@ void Mainpic::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Only the rectangles the tick changed reach the screen; a scale factor above 1 keeps hard pixel edges.
-    for (const QRect& rect : event->region()) painter.drawImage(rect, picture_, rect);
+    for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
 }
 
 void Mainpic::mousePressEvent(QMouseEvent* event)
@@ -64,6 +109,12 @@ void Mainpic::mousePressEvent(QMouseEvent* event)
     // position can fall between pixels, and the pixel is the one under it.
     const QPointF at = event->position();
     emit pressed(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    event->accept();
+}
+
+void Mainpic::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved();
     event->accept();
 }
 

@@ -21,21 +21,36 @@ public:
     // screen shows: a text line whose last digit changed sends that digit, not the line.
     void showChanges(const std::vector<QRect>& rects);
 
+    // An outline around this rectangle of picture pixels, shown over the picture (never drawn into it);
+    // an empty rectangle takes it away, leaving exactly the picture's pixels.
+    void setOutline(const QRect& rect);
+    QRect outline() const { return outline_; }
+
+    // What the screen holds: the picture with the outline over it.
+    const QImage& shown() const { return shown_; }
+
 signals:
     // A press of any mouse button, in picture pixels whatever the screen's scale factor.
     void pressed(QPoint pixel);
+    // The pointer moved over the picture.
+    void moved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // The smallest rectangle inside `rect` holding every pixel that differs from the shown copy, which is
     // brought up to date there.
     QRect differing(const QRect& rect);
+    // Row y of what should be on screen: the picture's own row, or a copy of it with the outline over it.
+    const quint32* composedRow(int y);
 
     const QImage& picture_;
-    QImage shown_;   // what the screen holds, as far as the picture goes
+    QImage shown_;     // what the screen holds, as far as the picture goes
+    QRect outline_;
+    std::vector<quint32> row_;   // scratch row for composedRow
 };
 
 }  // namespace gyrell
