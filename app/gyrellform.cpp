@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include "codepage.h"
 #include "drawscreen.h"
+#include "geometry.h"
 #include "gamefont.h"
 #include "gyrellhigh.h"
 #include "gyrellprefs.h"
@@ -39,7 +41,13 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
 
     mainpic_ = new Mainpic(playfield_->image(), this);
     setCentralWidget(mainpic_);
-    connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) { game_.mainpicMouseDown(pixel.x(), pixel.y()); });
+    connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) {
+        showRingCursor(false);
+        game_.mainpicMouseDown(pixel.x(), pixel.y());
+    });
+    connect(mainpic_, &Mainpic::moved, this, [this] { showRingCursor(false); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { active_ = state == Qt::ApplicationActive; });
     createMenu();
     // The client area is the picture, no more and no less.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -112,6 +120,40 @@ void TGyrellform::showCentred()
 }
 
 void TGyrellform::Updategrid() { game_.Updategrid(); }
+
+void TGyrellform::keyPressEvent(QKeyEvent* event)
+{
+    // Keys come here only while the main window itself has the focus: a box or dialog on top takes its own.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: cursor_ = Ringstep(cursor_, Ringkey::Left); break;
+    case Qt::Key_Right: cursor_ = Ringstep(cursor_, Ringkey::Right); break;
+    case Qt::Key_Up: cursor_ = Ringstep(cursor_, Ringkey::Up); break;
+    case Qt::Key_Down: cursor_ = Ringstep(cursor_, Ringkey::Down); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key does not fire on: the Enter that closed a box must not fire when it repeats here.
+        if (!event->isAutoRepeat()) {
+            showRingCursor(true);
+            game_.mainpicMouseDown(cellLeft(cursor_.column) + Cellsize / 2, cellTop(cursor_.row) + Cellsize / 2);
+        }
+        event->accept();
+        return;
+    default: QMainWindow::keyPressEvent(event); return;
+    }
+    showRingCursor(true);
+    event->accept();
+}
+
+void TGyrellform::showRingCursor(bool shown)
+{
+    cursorShown_ = shown;
+    mainpic_->setOutline(shown ? QRect(cellLeft(cursor_.column), cellTop(cursor_.row), Cellsize, Cellsize) : QRect());
+}
 
 void TGyrellform::Restart() { game_.Restart(); }
 
@@ -213,6 +255,6 @@ std::optional<std::string> TGyrellform::askHighscoreName()
     return utf8ToCp1252(name->toStdString());
 }
 
-bool TGyrellform::isActive() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+bool TGyrellform::isActive() { return active_; }
 
 }  // namespace gyrell

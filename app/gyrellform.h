@@ -13,6 +13,7 @@
 #include "playtime.h"
 #include "prefsdata.h"
 #include "random.h"
+#include "ringcursor.h"
 
 class QAction;
 class QMenu;
@@ -56,6 +57,9 @@ public:
     Prefsdata& prefs() { return prefs_; }
     QTimer& Timer1() { return timer_; }
     Mainpic& mainpic() { return *mainpic_; }
+    // The launcher the arrow keys have reached, and whether its outline shows.
+    Cellpos ringCursor() const { return cursor_; }
+    bool ringCursorShown() const { return cursorShown_; }
     Soundboard& sound() { return *sound_; }
     QAction* New1;
     QAction* Easy;
@@ -90,11 +94,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Updategrid();
     void checkprefs();
     void createMenu();
+    void showRingCursor(bool shown);
 
     // Declaration order is construction order: the game refers to the record, the random source and to
     // this window as its front end.
@@ -112,6 +118,11 @@ private:
     TNewhigh* Newhigh = nullptr;
     THelpdialog* Helpdialog = nullptr;
     bool quitting_ = false;
+    // Follows the system's activation notices from a start of true, so that the game runs even where no
+    // window manager ever gives the new window the focus.
+    bool active_ = true;
+    Cellpos cursor_ = Ringstart;
+    bool cursorShown_ = false;
 };
 
 }  // namespace gyrell

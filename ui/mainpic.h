@@ -26,6 +26,7 @@ public:
     void setOutline(const QRect& rect);
     QRect outline() const { return outline_; }
 
+    const QImage& picture() const { return picture_; }
     // What the screen holds: the picture with the outline over it.
     const QImage& shown() const { return shown_; }
 

@@ -248,6 +248,105 @@ private slots:
         QCOMPARE(game.grid(16, 1), Code::Empty);
     }
 
+    void arrowsMoveTheRingCursorAndSpaceOrEnterFiresItsLauncher_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QPoint>("launcher");
+        QTest::newRow("Space at the start") << QList<int>{Qt::Key_Space} << QPoint(8, 0);
+        QTest::newRow("Right, Space") << QList<int>{Qt::Key_Right, Qt::Key_Space} << QPoint(9, 0);
+        QTest::newRow("Down jumps across, Return") << QList<int>{Qt::Key_Down, Qt::Key_Return} << QPoint(8, 17);
+        QList<int> corner(8, Qt::Key_Left);
+        corner << Qt::Key_Down << Qt::Key_Right << Qt::Key_Enter;
+        QTest::newRow("round the corner and across, keypad Enter") << corner << QPoint(17, 1);
+    }
+    // The keys go to the same press as the mouse: the launcher flashes and the block starts from it.
+    void arrowsMoveTheRingCursorAndSpaceOrEnterFiresItsLauncher()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QPoint, launcher);
+        startWindow(defaults(Gamestyle::Arcade));
+        form_->setTimerEnabled(false);
+        Game& game = form_->game();
+        game.grid = interior({});
+        const int left = game.state.Blocksleft;
+        for (int key : keys) QTest::keyClick(form_->windowHandle(), Qt::Key(key));
+        QCOMPARE(game.grid(launcher.x(), launcher.y()), Code::Flash1);
+        QCOMPARE(QPoint(game.state.Flightcolumn, game.state.Flightrow), launcher);
+        QCOMPARE(game.state.Blocksleft, left - 1);
+        QVERIFY(game.state.Flightblock > 0);
+    }
+
+    // The outline shows from the first arrow key over that launcher only, and a pointer move over the
+    // playfield takes it away, leaving on screen exactly the picture the drawing made.
+    void theRingCursorShowsOverItsLauncherUntilThePointerMoves()
+    {
+        startWindow(defaults(Gamestyle::Strategic));
+        Mainpic& pic = form_->mainpic();
+        QVERIFY(!form_->ringCursorShown());
+        QCOMPARE(pic.shown(), pic.picture());
+
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);
+        QVERIFY(form_->ringCursorShown());
+        QCOMPARE(form_->ringCursor(), (Cellpos{7, 0}));
+        form_->setTimerEnabled(false);   // from here the picture holds still
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
+        const QRect cell(20 + 20 * 8, 20, 20, 20);
+        int differing = 0;
+        for (int y = 0; y < Pictureheight; ++y)
+            for (int x = 0; x < Picturewidth; ++x)
+                if (pic.shown().pixel(x, y) != pic.picture().pixel(x, y)) {
+                    QVERIFY2(cell.contains(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                    ++differing;
+                }
+        QVERIFY(differing >= 4 * 19);   // a ring round the whole cell
+        QVERIFY(pic.shown().pixel(cell.topLeft()) != pic.picture().pixel(cell.topLeft()));
+
+        QTest::mouseMove(form_->windowHandle(), inWindow(QPoint(200, 200)));
+        QTRY_VERIFY(!form_->ringCursorShown());
+        QCOMPARE(pic.shown(), pic.picture());
+        if (pic.devicePixelRatioF() == 1.0)
+            QCOMPARE(pic.grab().toImage().convertToFormat(QImage::Format_RGB32), pic.picture());
+    }
+
+    // Enter closes a box that is open and goes no further: nothing is fired behind it.
+    void enterInAMessageBoxClosesItAndFiresNothing()
+    {
+        startWindow(defaults(Gamestyle::Strategic));
+        form_->setTimerEnabled(false);
+        Game& game = form_->game();
+        game.grid = interior({});
+        game.state.Score = 7;
+        Modalscript script;
+        script.then([](QDialog& box) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            return !box.isVisible();
+        });
+        script.then([](QDialog& nameEntry) {   // Yes offers the 7 points to the table
+            nameEntry.reject();
+            return true;
+        });
+        QTest::keyClick(form_->windowHandle(), Qt::Key_F2);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.seen[0].text, QStringLiteral("Are you sure you want to start a new game?"));
+        QCOMPARE(game.state.Flightblock, std::int8_t{0});
+        for (int c = 0; c < Gridsize; ++c)
+            for (int r = 0; r < Gridsize; ++r)
+                if (isBorder(c, r)) QCOMPARE(game.grid(c, r), Code::Launcher);
+    }
+
+    // The game counts as active from the start, before any window has had the focus, then follows the
+    // system's notices.
+    void theActiveFlagStartsTrueAndFollowsTheActivationNotices()
+    {
+        enterGameDir(nullptr);
+        form_ = std::make_unique<TGyrellform>();
+        QVERIFY(form_->isActive());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!form_->isActive());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(form_->isActive());
+    }
+
     // The pause behind modal boxes is the exception: behind these the game ticks on.
     void theGameTicksOnBehindTheNewQuestionAndThePreferences()
     {
