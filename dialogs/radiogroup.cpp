@@ -3,7 +3,9 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace gyrell {
 
@@ -14,8 +16,34 @@ Radiogroup::Radiogroup(const QString& title, const QStringList& items, QWidget* 
         auto* button = new QRadioButton(text, this);
         group_->addButton(button, count());
         items_.push_back(button);
+        button->installEventFilter(this);
     }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool) { placeTabStop(); });
+    placeTabStop();
     arrangeItems();
+}
+
+void Radiogroup::placeTabStop()
+{
+    const int stop = std::max(itemIndex(), 0);
+    for (int i = 0; i < count(); ++i) item(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool Radiogroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int step = 0;
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+    const auto at = std::find(items_.begin(), items_.end(), watched);
+    if (step == 0 || at == items_.end() || key->modifiers() != Qt::NoModifier)
+        return QGroupBox::eventFilter(watched, event);
+    // Round the group, the selection going with the focus.
+    const int next = (static_cast<int>(at - items_.begin()) + step + count()) % count();
+    item(next)->setChecked(true);
+    item(next)->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 int Radiogroup::itemIndex() const { return group_->checkedId(); }

@@ -1,4 +1,6 @@
 // A titled group of radio buttons addressed by item index, where "no item selected" is a state of its own.
+// Like the desktop's own groups it is one stop for Tab, on the selected item (the first when none is), and
+// the arrow keys move the selection within it.
 #pragma once
 
 #include <QGroupBox>
@@ -25,9 +27,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void arrangeItems();
+    // Only the selected item (or the first) takes the focus from Tab; the others only from a click.
+    void placeTabStop();
 
     QButtonGroup* group_;
     std::vector<QRadioButton*> items_;

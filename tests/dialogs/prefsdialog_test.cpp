@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 #include "gamefont.h"
 #include "gyrellprefs.h"
@@ -98,23 +99,59 @@ private slots:
         }
     }
 
+    // Each radio group is one stop, on its selected item.
     void tabGoesFromTheButtonsToTheLevelsSoundTrainingMusicAndStyle()
     {
+        prefs.Startlevel = 5;
+        prefs.Style = 1;
         TPreferencesdialog dialog(prefs);
-        const QList<QWidget*> expected{dialog.OKBtn,
-                                       dialog.CancelBtn,
-                                       dialog.Startinglevel->item(0),
-                                       dialog.Startinglevel->item(1),
-                                       dialog.Startinglevel->item(2),
-                                       dialog.Soundon,
-                                       dialog.Trainingmode,
-                                       dialog.Musicon,
-                                       dialog.Gamestyleselect->item(0),
+        dialog.show();
+        const QList<QWidget*> expected{dialog.OKBtn,   dialog.CancelBtn,    dialog.Startinglevel->item(1),
+                                       dialog.Soundon, dialog.Trainingmode, dialog.Musicon,
                                        dialog.Gamestyleselect->item(1)};
         QList<QWidget*> chain;
         for (QWidget* w = dialog.OKBtn; chain.size() < expected.size(); w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus) chain.append(w);
         QCOMPARE(chain, expected);
+    }
+
+    // Tab lands on the selected item, so Space there changes nothing; the arrows move the selection round
+    // the group; a group with nothing selected is entered at its first item.
+    void theKeyboardEntersARadioGroupAtItsSelectionAndArrowsMoveIt()
+    {
+        prefs.Startlevel = 5;
+        prefs.Style = -1;
+        TPreferencesdialog dialog(prefs);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWindow* window = dialog.windowHandle();
+        dialog.OKBtn->setFocus();
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window, key, modifiers);
+            return QApplication::focusWidget();
+        };
+        press(Qt::Key_Tab);
+        QCOMPARE(press(Qt::Key_Tab), dialog.Startinglevel->item(1));
+        press(Qt::Key_Space);
+        QCOMPARE(dialog.Startinglevel->itemIndex(), 1);
+        QCOMPARE(press(Qt::Key_Down), dialog.Startinglevel->item(2));
+        QCOMPARE(dialog.Startinglevel->itemIndex(), 2);
+        QCOMPARE(press(Qt::Key_Right), dialog.Startinglevel->item(0));   // round to the first
+        QCOMPARE(press(Qt::Key_Up), dialog.Startinglevel->item(2));
+        QCOMPARE(press(Qt::Key_Left), dialog.Startinglevel->item(1));
+        QCOMPARE(dialog.Startinglevel->itemIndex(), 1);
+        QCOMPARE(press(Qt::Key_Tab), dialog.Soundon);
+        QCOMPARE(press(Qt::Key_Backtab, Qt::ShiftModifier), dialog.Startinglevel->item(1));
+
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(press(Qt::Key_Tab), dialog.Gamestyleselect->item(0));
+        QCOMPARE(dialog.Gamestyleselect->itemIndex(), -1);
+        press(Qt::Key_Space);
+        QCOMPARE(dialog.Gamestyleselect->itemIndex(), 0);
+        QCOMPARE(press(Qt::Key_Down), dialog.Gamestyleselect->item(1));
+        QCOMPARE(dialog.Gamestyleselect->itemIndex(), 1);
     }
 
     // Values a hand-edited file can hold: a level the dialog cannot show keeps the previous item,
