@@ -22,6 +22,7 @@
 #include "messages.h"
 #include "modal.h"
 #include "pictures.h"
+#include "placement.h"
 #include "soundboard.h"
 
 namespace gyrell {
@@ -111,11 +112,7 @@ void TGyrellform::showCentred()
 {
     ensurePolished();
     adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOnScreen(*this);
     show();
 }
 

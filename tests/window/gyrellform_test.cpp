@@ -347,6 +347,46 @@ private slots:
         QVERIFY(form_->isActive());
     }
 
+    // The window, the preferences and the help stand with their frames (title bar included) in the middle
+    // of the screen, at every showing; under a window manager the frame is known only once it is mapped.
+    void theWindowsFramesStandInTheMiddleOfTheScreen()
+    {
+        startWindow(defaults(Gamestyle::Arcade));
+        const QPoint middle = form_->screen()->availableGeometry().center();
+        const auto offCentre = [middle](const QWidget& window) {
+            const QPoint off = window.frameGeometry().center() - middle;
+            return std::max(std::abs(off.x()), std::abs(off.y()));
+        };
+        const auto framed = [](const QWidget& window) {
+            return QGuiApplication::platformName() != "xcb" || window.frameGeometry() != window.geometry();
+        };
+        QTRY_VERIFY(framed(*form_));
+        QTRY_VERIFY2(offCentre(*form_) <= 1, qPrintable(QString::number(offCentre(*form_))));
+
+        int prefsOff = -1;
+        Modalscript script;
+        script.then([&, polls = 0](QDialog& dialog) mutable {
+            // Until the frame is placed, or some seconds at most.
+            if ((!framed(dialog) || offCentre(dialog) > 1) && ++polls < 500) return false;
+            prefsOff = framed(dialog) ? offCentre(dialog) : -1;
+            dialog.reject();
+            return true;
+        });
+        QTest::keyClick(form_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QVERIFY2(prefsOff >= 0 && prefsOff <= 1, qPrintable(QString::number(prefsOff)));
+
+        auto* help = form_->findChild<THelpdialog*>();
+        for (int showing = 0; showing < 2; ++showing) {
+            form_->About1Click();
+            QTRY_VERIFY2(help->isVisible() && framed(*help), qPrintable(QString::number(showing)));
+            QTRY_VERIFY2(offCentre(*help) <= 1, qPrintable(QString::number(offCentre(*help))));
+            help->move(help->pos() + QPoint(40, 30));   // the player moves it; the next showing centres it again
+            QTRY_VERIFY(offCentre(*help) > 1);
+            help->OKBtnClick();
+        }
+    }
+
     // The pause behind modal boxes is the exception: behind these the game ticks on.
     void theGameTicksOnBehindTheNewQuestionAndThePreferences()
     {
