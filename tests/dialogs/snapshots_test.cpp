@@ -20,7 +20,7 @@ class SnapshotsTest : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QImage image = dialog.grab().toImage();
-        QCOMPARE(image.size(), dialog.size());
+        QCOMPARE(image.size(), dialog.size() * dialog.devicePixelRatio());
         QVERIFY(image.save(QDir(QStringLiteral(SNAPSHOT_DIR)).filePath(name + ".png")));
         dialog.hide();
     }
