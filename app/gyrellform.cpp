@@ -38,7 +38,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
 {
     setWindowTitle(QString::fromLatin1(Apptitle));
     setWindowIcon(appIcon());
-    setFont(gameFont());
+    setFont(windowFont());
 
     mainpic_ = new Mainpic(playfield_->image(), this);
     setCentralWidget(mainpic_);

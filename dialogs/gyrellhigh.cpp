@@ -14,7 +14,7 @@ namespace gyrell {
 TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("New High Score!");
-    setFont(gameFont());
+    setFont(windowFont());
     setFixedSize(378, 67);
     move(200, 108);
 

@@ -47,7 +47,7 @@ QPushButton* button(const QString& text, const QRect& geometry, QWidget* parent)
 TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
     setWindowTitle("Preferences");
-    setFont(gameFont());
+    setFont(windowFont());
     setFixedSize(359, 245);
 
     Bevel1 = new QFrame(this);
@@ -67,6 +67,13 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
                                       "Strategy (Timer inactive, fired block changes all blocks in its path)"},
                                      this);
     Gamestyleselect->setGeometry(8, 152, 345, 57);
+    if (!crispWindowFont()) {
+        // The smoothed font of a scaled screen is a few pixels wider; narrower spaces keep the long
+        // captions whole.
+        QFont font = windowFont();
+        font.setWordSpacing(-0.5);
+        for (int i = 0; i < Gamestyleselect->count(); ++i) Gamestyleselect->item(i)->setFont(font);
+    }
     Gamestyleselect->setItemIndex(0);
 
     OKBtn = button("OK", {8, 216, 169, 25}, this);

@@ -42,16 +42,17 @@ QFrame* raisedFrame(const QRect& geometry, QWidget* parent)
 THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
     setWindowTitle("About");
-    // One pixel less between words lets the opening paragraph fit its four lines in the bundled font.
-    QFont font = gameFont();
-    font.setWordSpacing(-1);
+    // Narrower spaces let the opening paragraph fit its four lines in the bundled font: one pixel less in
+    // the crisp font, three quarters of one in the smoothed font of a scaled screen.
+    QFont font = windowFont();
+    font.setWordSpacing(crispWindowFont() ? -1.0 : -0.75);
     setFont(font);
     setFixedSize(647, 262);
 
     Bevel1 = raisedFrame({8, 8, 337, 161}, this);
     Credits1 = label("The Gyrell", {16, 16, 88, 20}, this);
     Credits1->setWordWrap(false);
-    Credits1->setFont(gameFont(16, true));
+    Credits1->setFont(windowFont(16, true));
     Image1 = new QLabel(this);
     Image1->setGeometry(16, 40, 320, 60);
     Image1->setScaledContents(true);

@@ -2,6 +2,7 @@
 #include "gamefont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,17 @@ QFont gameFont(int pixelSize, bool bold)
     font.setStyleStrategy(QFont::NoAntialias);
     // Set explicitly: left to itself Qt drops hinting under a scale factor and the glyphs change shape.
     font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+bool crispWindowFont() { return qGuiApp->devicePixelRatio() == 1.0; }
+
+QFont windowFont(int pixelSize, bool bold)
+{
+    QFont font = gameFont(pixelSize, bold);
+    if (crispWindowFont()) return font;
+    font.setStyleStrategy(QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -9,4 +9,13 @@ namespace gyrell {
 // registers the embedded font files; a QGuiApplication must exist.
 QFont gameFont(int pixelSize = 11, bool bold = false);
 
+// The same face for the windows' own controls. On an unscaled screen it is gameFont. On a scaled one the
+// crisp look cannot hold: the layout keeps the advances hinted at the unscaled size while the glyphs are
+// hinted at the scaled one, which leaves gaps inside words. There the font is smoothed and hinted only
+// vertically, so that glyphs and advances agree.
+QFont windowFont(int pixelSize = 11, bool bold = false);
+
+// Whether windowFont is gameFont, that is, no screen is scaled.
+bool crispWindowFont();
+
 }  // namespace gyrell
