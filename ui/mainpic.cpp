@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ void Mainpic::showChanges(const std::vector<QRect>& rects)
 {
     QRegion region;
     for (const QRect& rect : rects)
-        if (const QRect box = differing(rect); !box.isEmpty()) region += box;
+        if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box);
     // Painted within the tick, not queued: one pass of the event loop per tick instead of two.
     if (!region.isEmpty()) repaint(region);
 }
@@ -96,19 +97,81 @@ QRect Mainpic::differing(const QRect& rect)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+int Mainpic::pixelScale() const
+{
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 1e-9)));
+}
+
+QPoint Mainpic::screenOrigin() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int scale = pixelScale();
+    if (ratio == scale) return {};
+    const int width = static_cast<int>(std::floor(Picturewidth * ratio));
+    const int height = static_cast<int>(std::floor(Pictureheight * ratio));
+    return {(width - Picturewidth * scale) / 2, (height - Pictureheight * scale) / 2};
+}
+
+QRect Mainpic::toWidget(const QRect& pictureRect) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int scale = pixelScale();
+    if (ratio == scale) return pictureRect;
+    const QPoint origin = screenOrigin();
+    const qreal left = (origin.x() + pictureRect.left() * scale) / ratio;
+    const qreal top = (origin.y() + pictureRect.top() * scale) / ratio;
+    const qreal right = (origin.x() + (pictureRect.right() + 1) * scale) / ratio;
+    const qreal bottom = (origin.y() + (pictureRect.bottom() + 1) * scale) / ratio;
+    return QRect(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+                 QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1));
+}
+
+QPointF Mainpic::widgetPoint(QPoint pixel) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int scale = pixelScale();
+    const QPointF screen = QPointF(screenOrigin()) + (QPointF(pixel) + QPointF(0.5, 0.5)) * scale;
+    return screen / ratio;
+}
+
+QPoint Mainpic::pictureAt(QPointF at) const
+{
+    // On a scaled screen the position can fall between picture pixels; the pixel is the one under it.
+    const QPointF screen = at * devicePixelRatioF() - QPointF(screenOrigin());
+    const int scale = pixelScale();
+    return {static_cast<int>(std::floor(screen.x() / scale)), static_cast<int>(std::floor(screen.y() / scale))};
+}
+
 void Mainpic::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Only the rectangles the tick changed reach the screen; a scale factor above 1 keeps hard pixel edges.
-    for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
+    const qreal ratio = devicePixelRatioF();
+    const int scale = pixelScale();
+    if (ratio == scale) {
+        // Only the rectangles the tick changed reach the screen; a whole scale factor keeps hard pixel edges.
+        for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
+        return;
+    }
+    // In screen pixels from here: the picture at its whole scale, black around it.
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPoint origin = screenOrigin();
+    const QRect screenPicture(origin, QSize(Picturewidth * scale, Pictureheight * scale));
+    const QRect screenWidget(0, 0, static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    for (const QRect& margin : (QRegion(screenWidget) - QRegion(screenPicture))) painter.fillRect(margin, Qt::black);
+    for (const QRect& rect : event->region()) {
+        const QRect screen(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
+                           QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)), static_cast<int>(std::ceil((rect.bottom() + 1) * ratio))));
+        const QRect source = QRect(QPoint((screen.left() - origin.x()) / scale - 1, (screen.top() - origin.y()) / scale - 1),
+                                   QPoint((screen.right() - origin.x()) / scale + 1, (screen.bottom() - origin.y()) / scale + 1)) &
+                             shown_.rect();
+        if (source.isEmpty()) continue;
+        painter.drawImage(QRect(origin + source.topLeft() * scale, source.size() * scale), shown_, source);
+    }
 }
 
 void Mainpic::mousePressEvent(QMouseEvent* event)
 {
-    // Widget coordinates are picture pixels (the widget is 640×400 logical pixels); on a scaled screen the
-    // position can fall between pixels, and the pixel is the one under it.
-    const QPointF at = event->position();
-    emit pressed(QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
+    emit pressed(pictureAt(event->position()));
     event->accept();
 }
 

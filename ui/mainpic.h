@@ -30,6 +30,15 @@ public:
     // What the screen holds: the picture with the outline over it.
     const QImage& shown() const { return shown_; }
 
+    // Screen pixels per picture pixel: the whole part of the scale factor, at least 1. A fractional factor
+    // would give some picture rows two screen rows and others one, or blur them all; instead the picture
+    // is shown at the whole factor below it, in the middle of the widget, with black around it.
+    int pixelScale() const;
+    // Where a picture pixel's centre stands in widget coordinates, and the picture pixel at a widget point
+    // (outside the picture too).
+    QPointF widgetPoint(QPoint pixel) const;
+    QPoint pictureAt(QPointF at) const;
+
 signals:
     // A press of any mouse button, in picture pixels whatever the screen's scale factor.
     void pressed(QPoint pixel);
@@ -47,6 +56,10 @@ private:
     QRect differing(const QRect& rect);
     // Row y of what should be on screen: the picture's own row, or a copy of it with the outline over it.
     const quint32* composedRow(int y);
+    // The picture's top-left corner in screen pixels of the widget.
+    QPoint screenOrigin() const;
+    // The widget rectangle covering this rectangle of picture pixels.
+    QRect toWidget(const QRect& pictureRect) const;
 
     const QImage& picture_;
     QImage shown_;     // what the screen holds, as far as the picture goes

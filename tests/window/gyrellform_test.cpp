@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "configfile.h"
 #include "gyrellform.h"
@@ -109,7 +110,17 @@ class GyrellformTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    QPoint inWindow(QPoint pixel) const { return form_->mainpic().mapTo(form_.get(), pixel); }
+    // A whole window point over a picture pixel. Qt hands widgets whole coordinates, so on a fractionally
+    // scaled screen some picture pixels lie under none: then the test row is skipped.
+    std::optional<QPoint> inWindow(QPoint pixel) const
+    {
+        const Mainpic& pic = form_->mainpic();
+        const QPoint near = pic.widgetPoint(pixel).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (pic.pictureAt(near + QPoint(dx, dy)) == pixel) return pic.mapTo(form_.get(), near + QPoint(dx, dy));
+        return std::nullopt;
+    }
 
 private slots:
     void init()
@@ -222,8 +233,10 @@ private slots:
         startWindow(defaults(Gamestyle::Strategic));
         form_->setTimerEnabled(false);   // the flash would fade on the next ticks
 
-        QTest::mousePress(form_->windowHandle(), button, {}, inWindow(pixel));
-        QTest::mouseRelease(form_->windowHandle(), button, {}, inWindow(pixel));
+        const std::optional<QPoint> at = inWindow(pixel);
+        if (!at) QSKIP("no whole window point lies over this picture pixel at this scale");
+        QTest::mousePress(form_->windowHandle(), button, {}, *at);
+        QTest::mouseRelease(form_->windowHandle(), button, {}, *at);
 
         const Grid& grid = form_->game().grid;
         for (int c = 0; c < Gridsize; ++c)
@@ -234,6 +247,30 @@ private slots:
             }
     }
 
+    // Every picture pixel shows as a square of whole screen pixels, all of one size: twice at a factor of 2,
+    // once inside a black margin at a fractional one.
+    void thePictureShowsAtAWholeScaleFactor()
+    {
+        startWindow(defaults(Gamestyle::Strategic));
+        form_->setTimerEnabled(false);
+        Mainpic& pic = form_->mainpic();
+        const qreal ratio = pic.devicePixelRatioF();
+        const int scale = pic.pixelScale();
+        QCOMPARE(scale, qMax(1, int(ratio)));
+        QImage screen = pic.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        screen.setDevicePixelRatio(1);
+        const QPoint origin((screen.width() - Picturewidth * scale) / 2, (screen.height() - Pictureheight * scale) / 2);
+        QVERIFY(origin.x() >= 0 && origin.y() >= 0);
+        if (ratio == scale) QCOMPARE(origin, QPoint(0, 0));
+        const QImage shown = screen.copy(QRect(origin, QSize(Picturewidth, Pictureheight) * scale))
+                                 .scaled(Picturewidth, Pictureheight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), pic.picture());
+        if (origin != QPoint(0, 0)) QCOMPARE(screen.pixel(0, 0), qRgb(0, 0, 0));
+        // Presses map back through the same geometry: each pixel's centre is that pixel.
+        for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 1), QPoint(379, 379), QPoint(639, 399), QPoint(200, 17)})
+            QCOMPARE(pic.pictureAt(pic.widgetPoint(pixel)), pixel);
+    }
+
     // A block fired across an empty line crosses the board tick by tick and is gone after the far side.
     void aFiredBlockFliesOneCellPerTick()
     {
@@ -241,7 +278,10 @@ private slots:
         Game& game = form_->game();
         game.grid = interior({});
         const int left = game.state.Blocksleft;
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, inWindow(QPoint(10, 30)));
+        std::optional<QPoint> at;
+        for (int d = 0; !at && d < 3; ++d) at = inWindow(QPoint(10 + d, 30 + d));   // a pixel of launcher (0, 1)
+        QVERIFY(at);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, *at);
         QCOMPARE(game.state.Blocksleft, left - 1);
         QVERIFY(game.state.Flightblock > 0);
         QTRY_COMPARE_WITH_TIMEOUT(game.state.Flightblock, std::int8_t{0}, 5000);
@@ -301,7 +341,7 @@ private slots:
         QVERIFY(differing >= 4 * 19);   // a ring round the whole cell
         QVERIFY(pic.shown().pixel(cell.topLeft()) != pic.picture().pixel(cell.topLeft()));
 
-        QTest::mouseMove(form_->windowHandle(), inWindow(QPoint(200, 200)));
+        QTest::mouseMove(form_->windowHandle(), form_->mainpic().mapTo(form_.get(), QPoint(150, 150)));
         QTRY_VERIFY(!form_->ringCursorShown());
         QCOMPARE(pic.shown(), pic.picture());
         if (pic.devicePixelRatioF() == 1.0)
