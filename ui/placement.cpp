@@ -7,17 +7,25 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace gyrell {
 
 namespace {
+
+// The frame as the window system has it now; the widget's own copy can lag behind the window manager.
+QRect frameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+}
 
 // Moves the window so that its frame, as far as it is known, stands in the middle of the screen.
 void placeFrame(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect frame = window.frameGeometry();
+    const QRect frame = frameOf(window);
     const QRect wanted = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), screen->availableGeometry());
     if (wanted.topLeft() == frame.topLeft()) return;
     // Placed by the client area, which every platform takes the same way; the frame goes with it.
@@ -42,7 +50,7 @@ protected:
         if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
                                     type == QEvent::Paint || type == QEvent::WindowActivate)) {
             // A frame the same as the client area is not known yet (or there is none: then nothing moves).
-            if (window_.frameGeometry() != window_.geometry()) {
+            if (frameOf(window_) != window_.geometry()) {
                 placeFrame(window_);
                 deleteLater();
                 window_.removeEventFilter(this);
@@ -64,7 +72,7 @@ void centreOnScreen(QWidget& window)
     delete window.findChild<QObject*>(QStringLiteral("gyrell-framewatch"), Qt::FindDirectChildrenOnly);
     // A frame known from an earlier showing has placed the window already; no watch then, so that a later
     // move by the player is never undone.
-    if (window.frameGeometry() == window.geometry()) new Framewatch(window);
+    if (frameOf(window) == window.geometry()) new Framewatch(window);
 }
 
 }  // namespace gyrell

@@ -393,12 +393,16 @@ private slots:
     {
         startWindow(defaults(Gamestyle::Arcade));
         const QPoint middle = form_->screen()->availableGeometry().center();
-        const auto offCentre = [middle](const QWidget& window) {
-            const QPoint off = window.frameGeometry().center() - middle;
+        // The frame as the window system has it now.
+        const auto frameOf = [](const QWidget& window) {
+            return window.geometry().marginsAdded(window.windowHandle()->frameMargins());
+        };
+        const auto offCentre = [middle, frameOf](const QWidget& window) {
+            const QPoint off = frameOf(window).center() - middle;
             return std::max(std::abs(off.x()), std::abs(off.y()));
         };
-        const auto framed = [](const QWidget& window) {
-            return QGuiApplication::platformName() != "xcb" || window.frameGeometry() != window.geometry();
+        const auto framed = [frameOf](const QWidget& window) {
+            return QGuiApplication::platformName() != "xcb" || frameOf(window) != window.geometry();
         };
         QTRY_VERIFY(framed(*form_));
         QTRY_VERIFY2(offCentre(*form_) <= 1, qPrintable(QString::number(offCentre(*form_))));
