@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "codepage.h"
 #include "drawscreen.h"
@@ -220,9 +221,11 @@ void TGyrellform::showLevelMessage(const std::string& text)
 {
     // Left + 100, Top of the main window's frame. On X11 a window never shown yet is placed by its client
     // area, so there the box is moved on by the frame's offset, taken from the main window's own frame.
+    // The frame is read from the window system: the widget's own copy can lag behind the window manager.
+    const QPoint frame = windowHandle() ? windowHandle()->framePosition() : pos();
     const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QPoint frameOffset = placedByClient ? geometry().topLeft() - pos() : QPoint();
-    showInformationAt(this, QString::fromStdString(text), pos() + QPoint(100, 0) + frameOffset);
+    const QPoint frameOffset = placedByClient ? geometry().topLeft() - frame : QPoint();
+    showInformationAt(this, QString::fromStdString(text), frame + QPoint(100, 0) + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)

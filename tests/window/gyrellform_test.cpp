@@ -469,7 +469,7 @@ private slots:
         Modalscript script;
         script.then(afterTicks(ticks_, 2, behindMessage, [&](QDialog& box) {
             interval = form_->Timer1().interval();
-            at = box.pos();
+            at = box.windowHandle()->framePosition();   // as the window system has it now
             return clickOk(box);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
@@ -478,7 +478,7 @@ private slots:
                  QStringLiteral("You are now entering level 2, where you will have to simultaneously eliminate 4 blocks."));
         QVERIFY2(behindMessage >= 2, qPrintable(QString::number(behindMessage)));
         QCOMPARE(interval, 250);
-        QCOMPARE(at, form_->pos() + QPoint(100, 0));
+        QCOMPARE(at, form_->windowHandle()->framePosition() + QPoint(100, 0));
         QCOMPARE(form_->Timer1().interval(), Tickperiod);
         QCOMPARE(game.state.Level, 2);
     }
