@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Whole-program figures: 30 s of arcade play under Xvfb and openbox, once silent and once with sound and music,
-# reporting CPU use (percent of one core), peak memory and the time from start to the main window on screen.
-# The machine is shared, so each case runs several times and the median is reported too.
-# Usage: playbench.sh <build directory> [seconds] [runs]
+# Whole-program figures under Xvfb and openbox: the program plays each case for a while and we read its
+# threads from /proc: CPU time (percent of one core), wakeups (voluntary context switches) per second,
+# peak memory, and the time from start to the main window on screen.
+# Prints one record per figure and run, "<case> <run> <figure> <value>", for run.sh to tabulate.
+# Usage: playbench.sh <directory holding gyrell and sounds/> [seconds] [runs]
 set -euo pipefail
 
 build="$(cd "${1:-build}" && pwd)"
-seconds="${2:-30}"
+seconds="${2:-20}"
 runs="${3:-3}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
@@ -39,78 +40,100 @@ export DISPLAY="$display"
 waitfor 100 xdpyinfo
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-waitfor 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+waitfor 300 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# A settings file for an arcade game at level 1 with the given sound and music bytes.
+# A settings file at level 1 with the given sound and music bytes and style.
 settings() {
   head -c 1300 /dev/zero >"$1"
   printf "\\x00\\x$2\\x$3" | dd of="$1" bs=1 seek=0 conv=notrunc status=none
   printf '\x01\x00\x00\x00' | dd of="$1" bs=1 seek=4 conv=notrunc status=none
+  printf "\\x$4\\x00\\x00\\x00" | dd of="$1" bs=1 seek=16 conv=notrunc status=none
 }
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# One line per thread: id, name, nanoseconds on a CPU, voluntary context switches.
+threads() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    local ns switches name
+    ns="$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)" || continue
+    switches="$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null)" || continue
+    name="$(tr ' ' '_' <"$task/comm" 2>/dev/null)" || continue
+    echo "${task##*/} $name $ns $switches"
+  done
+}
+
+# The main thread is named after the program; SDL names its audio thread SDLAudio...; the rest are Qt's
+# and the libraries' helpers.
+group() {
+  case "$1" in
+    gyrell*) echo main ;;
+    SDLAudio*) echo audio ;;
+    *) echo other ;;
+  esac
+}
 
 run() {
-  local label="$1" sound="$2" music="$3"
+  local label="$1" sound="$2" music="$3" style="$4" clicks="$5" r="$6"
   local dir="$work/$label"
+  rm -rf "$dir"
   mkdir -p "$dir"
   cp "$build"/sounds/Gyrell1.mid "$build"/sounds/gyrell[1-4].wav "$dir"/
-  settings "$dir/gyrell.cfg" "$sound" "$music"
+  settings "$dir/gyrell.cfg" "$sound" "$music" "$style"
 
   local out pid ms
   out="$(cd "$dir" && "$work/firstframe" "The Gyrell" 640 "$build/gyrell")"
   pid="${out% *}"
   ms="${out#* }"
   pids+=("$pid")
-  [ "$ms" != timeout ] || { echo "$label: the window did not show"; return 1; }
+  [ "$ms" != timeout ] || { echo "$label: the window did not show" >&2; return 1; }
 
   local window
   window="$(xdotool search --onlyvisible --name '^The Gyrell$' | head -1)"
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
   local top=$((Y + H - 400))
-  sleep 2   # past the start-up, into steady play
+  sleep 3   # past the start-up and the first messages, into steady play
 
-  # A launch every two seconds from the left launchers, fewer than the 20 blocks of a game, so no game over.
-  local hz before after
-  hz="$(getconf CLK_TCK)"
-  before="$(ticks "$pid")"
+  threads "$pid" >"$work/before"
   local start end
   start="$(date +%s.%N)"
-  for ((i = 0; i < seconds / 2; i++)); do
-    xdotool mousemove $((X + 30)) $((top + 50 + 20 * (i % 16))) click 1
-    sleep 2
-  done
-  after="$(ticks "$pid")"
+  if [ "$clicks" = yes ]; then
+    # A launch every two seconds from the left launchers, fewer than the 20 blocks of a game: no game over.
+    for ((i = 0; i < seconds / 2; i++)); do
+      xdotool mousemove $((X + 30)) $((top + 50 + 20 * (i % 16))) click 1
+      sleep 2
+    done
+  else
+    sleep "$seconds"
+  fi
+  threads "$pid" >"$work/after"
   end="$(date +%s.%N)"
   local peak
   peak="$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")"
   kill "$pid"
   waitfor 50 bash -c "! kill -0 $pid"
 
-  awk -v l="$label" -v ms="$ms" -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" -v kb="$peak" 'BEGIN {
-    printf "%-24s first frame %6.1f ms   CPU %5.2f %% of one core over %.0f s   peak memory %5.1f MB\n",
-           l, ms, 100 * t / hz / (e - s), e - s, kb / 1024 }' | tee -a "$work/results"
+  echo "$label $r startup_ms $ms"
+  echo "$label $r peak_mb $(awk -v kb="$peak" 'BEGIN { printf "%.1f", kb / 1024 }')"
+  # Threads seen at both ends; one that came and went in between is too short-lived to matter.
+  join <(sort "$work/before") <(sort "$work/after") | while read -r _ name ns0 sw0 _ ns1 sw1; do
+    echo "$(group "$name") $ns0 $ns1 $sw0 $sw1"
+  done | awk -v l="$label" -v r="$r" -v s="$start" -v e="$end" '
+    { cpu[$1] += $3 - $2; wake[$1] += $5 - $4; cpu["all"] += $3 - $2; wake["all"] += $5 - $4 }
+    END {
+      t = e - s
+      split("all main audio other", g, " ")
+      for (i = 1; i <= 4; i++) {
+        printf "%s %s cpu_%s_pct %.3f\n", l, r, g[i], 100 * cpu[g[i]] / 1e9 / t
+        printf "%s %s wakeups_%s_per_s %.1f\n", l, r, g[i], wake[g[i]] / t
+      }
+    }'
 }
 
-# The median of each figure over the runs of one case.
-median() {
-  grep "^$1 " "$work/results" | awk -v l="$1" '
-    { ms[NR] = $(NF - 14); cpu[NR] = $(NF - 11); mb[NR] = $(NF - 1) }
-    function med(a, n,   i, j, t) {
-      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    END { printf "%-24s median of %d: first frame %6.1f ms   CPU %5.2f %% of one core   peak memory %5.1f MB\n",
-                 l, NR, med(ms, NR), med(cpu, NR), med(mb, NR) }'
-}
-
-echo "Whole program, ${seconds} s of arcade play under Xvfb ($display) with openbox, SDL_AUDIODRIVER=$SDL_AUDIODRIVER:"
-for ((r = 0; r < runs; r++)); do
-  run "sound and music off" 00 00
-  run "sound and music on" 01 01
+for ((r = 1; r <= runs; r++)); do
+  run silent-arcade 00 00 00 yes "$r"
+  run music-arcade 01 01 00 yes "$r"
+  run strategic-idle 00 00 01 no "$r"
 done
-median "sound and music off"
-median "sound and music on"
