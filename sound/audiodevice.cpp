@@ -1,10 +1,12 @@
-// Opens the output once for the whole game and mixes in float, limiting before the 16-bit output.
+// Opens the output once for the whole game and mixes in float, limiting before the 16-bit output; with
+// nothing to play, its thread rests instead of mixing silence 86 times a second.
 #include "audiodevice.h"
 
 #include "mediaerror.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gyrell {
 
@@ -41,11 +43,20 @@ Audiodevice::Audiodevice(const std::string& user)
         throw MediaError(user + ": no suitable sound device (" + reason + ")");
     }
     mixbuffer.resize(static_cast<std::size_t>(obtained.samples) * Channels);
+    // SDL's disk driver writes a recording whose length is the time played; a rest would cut the silences
+    // out of it.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    mayRest = driver == nullptr || std::strcmp(driver, "disk") != 0;
     SDL_PauseAudioDevice(id, 0);
 }
 
 Audiodevice::~Audiodevice()
 {
+    {
+        std::lock_guard lock(restMutex);
+        closing = true;
+    }
+    restWake.notify_all();
     SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -64,22 +75,64 @@ void Audiodevice::detach(Voice& voice)
 
 void Audiodevice::pause(bool paused)
 {
+    Lock lock(*this);
     SDL_PauseAudioDevice(id, paused ? 1 : 0);
+}
+
+bool Audiodevice::resting() const
+{
+    std::lock_guard lock(restMutex);
+    return isResting;
+}
+
+void Audiodevice::hold() const
+{
+    {
+        std::lock_guard lock(restMutex);
+        ++holders;
+    }
+    restWake.notify_all();
+    SDL_LockAudioDevice(id);
+}
+
+void Audiodevice::release() const
+{
+    SDL_UnlockAudioDevice(id);
+    std::lock_guard lock(restMutex);
+    --holders;
+}
+
+void Audiodevice::rest()
+{
+    // The thread waits holding SDL's device lock, so it must never wait while the game thread wants that
+    // lock: hold() counts itself in before it asks SDL, and the wait ends as soon as it does.
+    std::unique_lock lock(restMutex);
+    if (holders > 0 || closing)
+        return;
+    isResting = true;
+    restWake.wait(lock, [this] { return holders > 0 || closing; });
+    isResting = false;
 }
 
 void Audiodevice::callback(void* self, std::uint8_t* stream, int bytes)
 {
-    static_cast<Audiodevice*>(self)->mix(stream, bytes);
+    auto* device = static_cast<Audiodevice*>(self);
+    if (!device->mix(stream, bytes) && device->mayRest)
+        device->rest();
 }
 
-void Audiodevice::mix(std::uint8_t* stream, int bytes)
+bool Audiodevice::mix(std::uint8_t* stream, int bytes)
 {
     const int frames = bytes / static_cast<int>(Channels * sizeof(std::int16_t));
     if (mixbuffer.size() < static_cast<std::size_t>(frames) * Channels)
         mixbuffer.resize(static_cast<std::size_t>(frames) * Channels);
-    std::fill_n(mixbuffer.begin(), frames * Channels, 0.0f);
+    // The mix starts at negative zero: any sample a voice adds, even a silent +0, leaves +0 or more, so a
+    // buffer still all -0 afterwards is one no voice wrote to.
+    std::fill_n(mixbuffer.begin(), frames * Channels, -0.0f);
     for (Voice* voice : voices)
         voice->render(mixbuffer.data(), frames);
+    const bool sounding = std::any_of(mixbuffer.begin(), mixbuffer.begin() + frames * Channels,
+                                      [](float x) { return x != 0.0f || !std::signbit(x); });
 
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     for (int i = 0; i < frames; ++i) {
@@ -95,6 +148,7 @@ void Audiodevice::mix(std::uint8_t* stream, int bytes)
         out[2 * i] = static_cast<std::int16_t>(std::lrint(left * 32767.0f));
         out[2 * i + 1] = static_cast<std::int16_t>(std::lrint(right * 32767.0f));
     }
+    return sounding;
 }
 
 }  // namespace gyrell

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace gyrell {
 class Voice {
 public:
     virtual ~Voice() = default;
-    // Adds frames of interleaved stereo at the device rate into mix.
+    // Adds frames of interleaved stereo at the device rate into mix. A voice with nothing to play leaves
+    // mix untouched: that is how the device knows it may rest.
     virtual void render(float* mix, int frames) = 0;
 };
 
@@ -32,34 +35,52 @@ public:
     Audiodevice(const Audiodevice&) = delete;
     Audiodevice& operator=(const Audiodevice&) = delete;
 
-    // Holds off the audio thread for as long as it lives.
+    // Holds off the audio thread for as long as it lives. Every change to a voice is made under one, so
+    // taking it also wakes a resting device: a sound that starts is heard from the next buffer.
     class Lock {
     public:
-        explicit Lock(const Audiodevice& device) : id(device.id) { SDL_LockAudioDevice(id); }
-        ~Lock() { SDL_UnlockAudioDevice(id); }
+        explicit Lock(const Audiodevice& device) : device(device) { device.hold(); }
+        ~Lock() { device.release(); }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
     private:
-        SDL_AudioDeviceID id;
+        const Audiodevice& device;
     };
 
     void attach(Voice& voice);
     void detach(Voice& voice);
 
     // The callback's work, public so that the benchmark can drive it without the audio thread:
-    // mixes every voice, limits the peaks and writes signed 16-bit stereo.
-    void mix(std::uint8_t* stream, int bytes);
+    // mixes every voice, limits the peaks and writes signed 16-bit stereo. False when no voice had
+    // anything to play (the output is then silence).
+    bool mix(std::uint8_t* stream, int bytes);
     // Stops (or restarts) SDL's calls to the callback.
     void pause(bool paused);
+    // True while the audio thread rests because no voice has anything to play.
+    bool resting() const;
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    // The audio thread's side: waits, inside the callback, until the game thread next takes the lock.
+    void rest();
+    // The game thread's side of Lock (also taken before any other SDL call that locks the device).
+    void hold() const;
+    void release() const;
 
     SDL_AudioDeviceID id = 0;
     std::vector<Voice*> voices;
     std::vector<float> mixbuffer;
     float envelope = 0;   // the limiter's peak follower
+
+    // SDL's pause still wakes its thread for every buffer, to write silence. So a device with nothing to
+    // play keeps its thread waiting inside the callback instead, until the game thread wants the lock.
+    mutable std::mutex restMutex;
+    mutable std::condition_variable restWake;
+    mutable int holders = 0;     // game-thread locks taken or wanted; the thread never rests while any
+    bool isResting = false;
+    bool closing = false;
+    bool mayRest = true;
 };
 
 }  // namespace gyrell
