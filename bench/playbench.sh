@@ -42,6 +42,8 @@ openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 waitfor 300 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # A settings file at level 1 with the given sound and music bytes and style.

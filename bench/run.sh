@@ -28,9 +28,9 @@ micro() {
 
 echo "Micro-benchmarks..." >&2
 micro rules_bench 'Updategrid' real_time rules_tick 1
-micro drawscreen_bench 'BM_Arcade_Countdown$' real_time draw_arcade_hot
+micro drawscreen_bench 'BM_Arcade_Countdown/' real_time draw_arcade_hot
 micro drawscreen_bench 'BM_Arcade_Countdown_Cold' real_time draw_arcade_cold
-micro drawscreen_bench 'BM_Strategic_Everything$' real_time draw_everything_hot
+micro drawscreen_bench 'BM_Strategic_Everything/' real_time draw_everything_hot
 micro drawscreen_bench 'BM_Strategic_Everything_Cold' real_time draw_everything_cold
 for load in 0:idle 1:music 2:everything; do
   micro sound_bench "Audiocallback/idle0_tune1_all2:${load%%:*}\$" cpu_time "callback_${load#*:}"

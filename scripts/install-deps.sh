@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

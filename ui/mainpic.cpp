@@ -46,8 +46,8 @@ void Mainpic::showChanges(const std::vector<QRect>& rects)
     QRegion region;
     for (const QRect& rect : rects)
         if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box);
-    // Painted within the tick, not queued: one pass of the event loop per tick instead of two.
-    if (!region.isEmpty()) repaint(region);
+    // Shown within the tick, not queued: one pass of the event loop per tick instead of two.
+    if (!region.isEmpty()) presenter_.show(region);
 }
 
 void Mainpic::setOutline(const QRect& rect)

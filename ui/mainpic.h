@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "picturepresenter.h"
+
 namespace gyrell {
 
 inline constexpr int Picturewidth = 640;
@@ -65,6 +67,7 @@ private:
     QImage shown_;     // what the screen holds, as far as the picture goes
     QRect outline_;
     std::vector<quint32> row_;   // scratch row for composedRow
+    Picturepresenter presenter_{*this, shown_};
 };
 
 }  // namespace gyrell

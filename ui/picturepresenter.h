@@ -1,0 +1,50 @@
+// Puts rectangles of a picture on a widget's part of the screen: straight to the X server where that gives
+// the very same pixels, through Qt's painting everywhere else.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QRegion>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace gyrell {
+
+class Picturepresenter : public QObject {
+public:
+    enum class Route {
+        Fastest,   // the X server directly where it is exact, Qt otherwise
+        Qt,        // always Qt's painting
+    };
+
+    // The widget paints the same picture in its paintEvent, and where one widget pixel is one screen pixel
+    // it paints it 1:1 from its top left corner; that painting serves whenever the window system asks for
+    // pixels again (an uncovered window), on other platforms and on scaled screens.
+    Picturepresenter(QWidget& widget, const QImage& picture, Route route = Route::Fastest);
+    ~Picturepresenter() override;
+    Picturepresenter(const Picturepresenter&) = delete;
+    Picturepresenter& operator=(const Picturepresenter&) = delete;
+
+    // Puts this region of the widget on screen before returning.
+    void show(const QRegion& region);
+    // Whether the last show went to the X server directly.
+    bool wentDirect() const { return wentDirect_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Xserver;
+    bool direct();
+    void put(const QRect& rect);
+
+    QWidget& widget_;
+    const QImage& picture_;
+    std::unique_ptr<Xserver> x_;   // only on X11 with the fastest route
+    std::vector<std::uint32_t> band_;   // rows of one rectangle, packed for the request
+    bool wentDirect_ = false;
+};
+
+}  // namespace gyrell
