@@ -165,16 +165,23 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
         SCOPED_TRACE(playfield ? "the playfield" : "Qt's painting");
         Frames frames;
         QWidget window;
-        std::function<void()> show;
+        std::function<void(int)> show;
         QWidget* pic = nullptr;
+        const QImage* expected = &frames.field.image();
         if (playfield) {
             auto* mainpic = new Mainpic(frames.field.image(), &window);
-            show = [&frames, mainpic] { mainpic->showChanges(frames.field.changedRects()); };
+            // The keyboard cursor's outline walks over the picture on every other frame.
+            show = [&frames, mainpic](int frame) {
+                if (frame % 2)
+                    mainpic->setOutline(QRect(20 * (frame % 18), 0, 20, 20));
+                mainpic->showChanges(frames.field.changedRects());
+            };
             pic = mainpic;
+            expected = &mainpic->shown();
         } else {
             auto* testpic = new Testpic(frames.field.image(), Picturepresenter::Route::Qt);
             testpic->setParent(&window);
-            show = [&frames, testpic] {
+            show = [&frames, testpic](int) {
                 QRegion region;
                 for (const QRect& rect : frames.field.changedRects())
                     region += rect;
@@ -184,14 +191,18 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
         }
         window.setFixedSize(Picturewidth, Pictureheight);
         showInWindow(window);
-        ASSERT_TRUE(eventuallyShows(*pic, frames.field.image()));
+        ASSERT_TRUE(eventuallyShows(*pic, *expected));
 
         Paintcounter counter;
         pic->installEventFilter(&counter);
         for (int frame = 0; frame < 30; ++frame) {
             frames.next(frame);
-            show();
-            ASSERT_TRUE(screenShows(*pic, frames.field.image())) << "frame " << frame;
+            show(frame);
+            ASSERT_TRUE(screenShows(*pic, *expected)) << "frame " << frame;
+        }
+        if (playfield) {
+            static_cast<Mainpic*>(pic)->setOutline(QRect());
+            EXPECT_TRUE(screenShows(*pic, frames.field.image())) << "the outline's pixels stayed behind";
         }
         // Straight to the server only where one picture pixel is one screen pixel.
         if (playfield && !scaled())
