@@ -1,6 +1,6 @@
 // Qt's repaint of a few small rectangles costs half again as much CPU as handing the same pixels to the X
-// server ourselves, so on X11 the widget gets a window of its own and the changed rectangles go there
-// with one PutImage each. Qt still paints that window whenever X asks for it again.
+// server ourselves, so on X11 the changed rectangles go into the window with one PutImage each. Qt still
+// paints the widget whenever X asks for the window's pixels again.
 #include "picturepresenter.h"
 
 #include <QEvent>
@@ -88,9 +88,6 @@ Picturepresenter::Picturepresenter(QWidget& widget, const QImage& picture, Route
     x_->connection = x11->connection();
     // Requests are limited in size (in 4-byte units); a rectangle larger than one goes in bands of rows.
     x_->maxRequestBytes = static_cast<std::size_t>(xcb_get_maximum_request_length(x_->connection)) * 4;
-    widget_.setAttribute(Qt::WA_DontCreateNativeAncestors);
-    widget_.setAttribute(Qt::WA_NativeWindow);
-    widget_.installEventFilter(this);
 }
 
 Picturepresenter::~Picturepresenter()
@@ -101,17 +98,9 @@ Picturepresenter::~Picturepresenter()
 
 bool Picturepresenter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &widget_ && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
-        QWindow* window = widget_.windowHandle();
-        if (window && window != x_->watched) {
-            if (x_->watched)
-                x_->watched->removeEventFilter(this);
-            window->installEventFilter(this);
-            x_->watched = window;
-        }
-    } else if (x_ && watched == x_->watched && event->type() == QEvent::Expose) {
+    if (x_ && watched == x_->watched && event->type() == QEvent::Expose) {
         // Qt answers an expose from its backing store, which never saw the pixels we sent directly;
-        // marked dirty first, the area is painted afresh from the picture instead.
+        // marked dirty first, the widget is painted afresh from the picture instead.
         widget_.update();
     }
     return false;
@@ -123,8 +112,21 @@ bool Picturepresenter::direct()
     if (!x_ || picture_.format() != QImage::Format_RGB32 || widget_.devicePixelRatioF() != 1.0 ||
         !widget_.isVisible())
         return false;
-    const WId id = widget_.internalWinId();
-    return id != 0 && x_->checkWindow(static_cast<xcb_window_t>(id));
+    // The pixels go into the top-level window at the widget's place: a window of the widget's own would
+    // take the pointer's events away from the top level.
+    const QWidget* top = widget_.window();
+    QWindow* window = top->windowHandle();
+    const WId id = top->internalWinId();
+    if (window == nullptr || id == 0 || !x_->checkWindow(static_cast<xcb_window_t>(id)))
+        return false;
+    if (window != x_->watched) {
+        if (x_->watched)
+            x_->watched->removeEventFilter(this);
+        window->installEventFilter(this);
+        x_->watched = window;
+    }
+    offset_ = widget_.mapTo(top, QPoint(0, 0));
+    return true;
 }
 
 void Picturepresenter::show(const QRegion& region)
@@ -153,8 +155,8 @@ void Picturepresenter::put(const QRect& rect)
             std::memcpy(band_.data() + static_cast<std::size_t>(r) * width,
                         picture_.constScanLine(top + r) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
         xcb_put_image(x_->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x_->window, x_->gc, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(rect.left()),
-                      static_cast<std::int16_t>(top), 0, x_->depth, static_cast<std::uint32_t>(rowBytes * rows),
+                      static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(offset_.x() + rect.left()),
+                      static_cast<std::int16_t>(offset_.y() + top), 0, x_->depth, static_cast<std::uint32_t>(rowBytes * rows),
                       reinterpret_cast<const std::uint8_t*>(band_.data()));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QRegion>
 #include <memory>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     const QImage& picture_;
     std::unique_ptr<Xserver> x_;   // only on X11 with the fastest route
     std::vector<std::uint32_t> band_;   // rows of one rectangle, packed for the request
+    QPoint offset_;                     // the widget's place in its top-level window
     bool wentDirect_ = false;
 };
 
