@@ -131,8 +131,7 @@ bool Picturepresenter::direct()
 
 void Picturepresenter::show(const QRegion& region)
 {
-    wentDirect_ = direct();
-    if (!wentDirect_) {
+    if (!direct()) {
         widget_.repaint(region);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRegion>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,6 @@ public:
 
     // Puts this region of the widget on screen before returning.
     void show(const QRegion& region);
-    // Whether the last show went to the X server directly.
-    bool wentDirect() const { return wentDirect_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +45,6 @@ private:
     std::unique_ptr<Xserver> x_;   // only on X11 with the fastest route
     std::vector<std::uint32_t> band_;   // rows of one rectangle, packed for the request
     QPoint offset_;                     // the widget's place in its top-level window
-    bool wentDirect_ = false;
 };
 
 }  // namespace gyrell
