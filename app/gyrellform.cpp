@@ -186,8 +186,9 @@ void TGyrellform::Quit1Click()
     try {
         configfile_->Saveprefs(prefs_);
     } catch (const InOutError& error) {
-        // The old file is intact (the save replaces it atomically), so only this run's changes are lost;
-        // the program ends all the same, so that the window can always be closed.
+        // The save replaces the file atomically: either the old file is intact and only this run's changes
+        // are lost, or (when only the final flush of the folder failed) the new one is already in place.
+        // The program ends all the same, so that the window can always be closed.
         showError(this, QString::fromStdString(error.what()));
     }
     timer_.stop();

@@ -54,8 +54,10 @@ void Playfield::resetCanvasColours()
 
 QRegion Playfield::changedRegion() const
 {
+    // Not setRects: it wants rectangles in banded order, and these come in drawing order.
     QRegion region;
-    region.setRects(changed_.data(), static_cast<int>(changed_.size()));
+    for (const QRect& rect : changed_)
+        region += rect;
     return region;
 }
 
