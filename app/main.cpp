@@ -1,5 +1,7 @@
 // The program: one application, one main window, the start-up and the event loop until the quit.
 #include <QApplication>
+#include <exception>
+#include <new>
 #include <memory>
 
 #include "gyrellform.h"
@@ -18,7 +20,11 @@ int main(int argc, char** argv)
     std::unique_ptr<gyrell::TGyrellform> Gyrellform;
     try {
         Gyrellform = std::make_unique<gyrell::TGyrellform>();
-    } catch (const gyrell::MediaError& error) {
+    } catch (const std::bad_alloc&) {
+        // Whatever stops the creation ends the program the same way, with a box rather than an abort.
+        gyrell::showError(nullptr, QStringLiteral("Out of memory"));
+        return 1;
+    } catch (const std::exception& error) {
         // Without its sounds the main window cannot be created, and the program ends without one.
         gyrell::showError(nullptr, QString::fromStdString(error.what()));
         return 1;

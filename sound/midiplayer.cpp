@@ -38,6 +38,8 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
                        float gain, const std::string& soundfont)
     : device_(device), gain_(gain), scratch_(static_cast<std::size_t>(Audiodevice::Bufferframes) * 2)
 {
+    if (bytes.empty())
+        throw MediaError(name + ": the file is empty");
     try {
         length_ = parseMidi(bytes).length;
     } catch (const std::runtime_error& e) {

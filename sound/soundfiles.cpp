@@ -4,11 +4,26 @@
 #include "mediaerror.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gyrell {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() { ::close(fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    const int fd;
+};
+
+}  // namespace
 
 std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
 {
@@ -16,20 +31,45 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
     auto fail = [&name](int error) {
         return MediaError(name + ": " + std::strerror(error));
     };
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+    // Without O_NONBLOCK a pipe under the file's name would hold the start-up until something wrote to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw fail(errno);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
+    const Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw fail(errno);
+    if (S_ISDIR(info.st_mode))
+        throw fail(EISDIR);
+    // A device such as /dev/zero never ends.
+    if (!S_ISREG(info.st_mode))
+        throw MediaError(name + ": not a sound file but a device, pipe or socket");
+    if (static_cast<std::uint64_t>(info.st_size) > Maxsoundfilebytes)
+        throw MediaError(name + ": the file is too large for a sound (" +
+                         std::to_string((static_cast<std::uint64_t>(info.st_size) + (1u << 20) - 1) >> 20) + " MB; at most " +
+                         std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+
+    // The size is only a hint: the file may shrink or grow while it is read, but never past the limit.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t have = 0;
     for (;;) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            if (std::ferror(file.get()))
-                throw fail(errno != 0 ? errno : EIO);
-            break;
+        if (have == bytes.size()) {
+            if (bytes.size() > Maxsoundfilebytes)
+                throw MediaError(name + ": the file is too large for a sound (at most " +
+                                 std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+            bytes.resize(bytes.size() + 65536);
         }
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fail(errno);
+        }
+        if (n == 0)
+            break;
+        have += static_cast<std::size_t>(n);
     }
+    bytes.resize(have);
     return bytes;
 }
 

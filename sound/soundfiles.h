@@ -8,10 +8,14 @@
 
 namespace gyrell {
 
+// Far above any sound the game needs; a larger file is refused rather than read into memory.
+inline constexpr std::uint64_t Maxsoundfilebytes = 64u << 20;
+
 class Soundfilereader {
 public:
     virtual ~Soundfilereader() = default;
-    // The whole file; throws MediaError naming the file and the reason.
+    // The whole file; throws MediaError naming the file and the reason, also for anything but a regular
+    // file and for a file larger than Maxsoundfilebytes.
     virtual std::vector<std::uint8_t> read(const std::string& name) const = 0;
 };
 

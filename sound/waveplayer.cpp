@@ -9,10 +9,12 @@
 
 namespace gyrell {
 
-namespace {
-
 std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_t> bytes, float gain)
 {
+    // SDL's own words for these ("Parameter 'mem' is invalid", "No buffer allocated for conversion")
+    // would tell a player nothing.
+    if (bytes.empty())
+        throw MediaError(name + ": the file is empty");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     std::uint8_t* data = nullptr;
@@ -20,6 +22,16 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
     if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr)
         throw MediaError(name + ": " + SDL_GetError());
     std::unique_ptr<std::uint8_t, void (*)(std::uint8_t*)> wave(data, &SDL_FreeWAV);
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (length < frameBytes || frameBytes == 0 || spec.freq <= 0)
+        throw MediaError(name + ": the wave file holds no sound");
+
+    // A very low sample rate turns a few bytes into hours of sound at the device rate.
+    const std::uint64_t frames = length / frameBytes;
+    if (frames > static_cast<std::uint64_t>(Maxwaveseconds) * static_cast<std::uint64_t>(spec.freq))
+        throw MediaError(name + ": the sound is too long (" +
+                         std::to_string(frames / static_cast<std::uint64_t>(spec.freq)) +
+                         " seconds; an effect may last at most " + std::to_string(Maxwaveseconds) + ")");
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Audiodevice::Channels,
@@ -35,15 +47,13 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
 
     std::vector<float> samples(static_cast<std::size_t>(converted) / sizeof(float) / Audiodevice::Channels
                                * Audiodevice::Channels);
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty())
         throw MediaError(name + ": the wave file holds no sound");
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     for (float& s : samples)
         s *= gain;
     return samples;
 }
-
-}  // namespace
 
 Waveplayer::Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain)

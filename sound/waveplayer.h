@@ -11,10 +11,19 @@
 
 namespace gyrell {
 
+// The longest effect a wave file may hold: the game's effects last a second or two, and a minute at the
+// device rate already takes 21 MB.
+inline constexpr int Maxwaveseconds = 60;
+
+// The wave file's sound as interleaved stereo floats at the device rate, scaled by gain. Throws MediaError
+// naming the file when the bytes are not a wave file SDL can read, hold no sound or last longer than
+// Maxwaveseconds.
+std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_t> bytes, float gain);
+
 // Position and Length count frames at the device rate.
 class Waveplayer final : public Flaggedplayer, private Voice {
 public:
-    // Throws MediaError naming the file when the bytes are not a wave file SDL can read.
+    // Throws MediaError as loadWave does.
     Waveplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes, float gain);
     ~Waveplayer() override;
     Waveplayer(const Waveplayer&) = delete;

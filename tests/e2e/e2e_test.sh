@@ -178,4 +178,27 @@ waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after th
 if wait "$gamepid"; then fail "the game ended with status 0 after the media error"; fi
 [ ! -e "$dir/gyrell.cfg" ] || fail "a settings file was written after the media error"
 
+# ---------------------------------------------------------------------------------------------------------
+# Each of these once crashed (too large), hung (a pipe) or ate memory (endless) instead of the error box.
+for fault in large pipe endless; do
+  step "start with a sound file that cannot be a sound ($fault): an error box, no main window, status 1"
+  dir="$(gamedir "fault-$fault")"
+  case $fault in
+    large) truncate -s 4G "$dir/gyrell1.wav" ;;
+    pipe) rm "$dir/gyrell2.wav" && mkfifo "$dir/gyrell2.wav" ;;
+    endless) ln -sf /dev/zero "$dir/gyrell3.wav" ;;
+  esac
+  (cd "$dir" && exec "$game") &
+  gamepid=$!
+  pids+=($gamepid)
+  waitfor 100 boxwindow || fail "no error box for the $fault sound file"
+  mainwindow >/dev/null && fail "a main window shows with the $fault sound file"
+  shot "08-media-error-$fault"
+  closebox
+  waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the $fault sound file"
+  status=0
+  wait "$gamepid" || status=$?
+  [ "$status" -eq 1 ] || fail "the game ended with status $status after the $fault sound file"
+done
+
 echo "PASS (screenshots in $shots)"

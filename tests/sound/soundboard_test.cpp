@@ -8,6 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace gyrell {
 namespace {
@@ -92,7 +96,7 @@ TEST_F(Board, shutdownLeavesEveryPlayerClosed)
 struct Failcase {
     const char* name;
     const char* file;
-    testing::Bytes bytes;   // empty: the file is missing
+    std::optional<testing::Bytes> bytes;   // none: the file is missing
     const char* message;
 };
 
@@ -102,10 +106,10 @@ TEST_P(Mediaerror, namesTheFileAndTheReason)
 {
     testing::Memoryfiles files;
     const auto& c = GetParam();
-    if (c.bytes.empty())
-        files.files.erase(c.file);
+    if (c.bytes)
+        files.files[c.file] = *c.bytes;
     else
-        files.files[c.file] = c.bytes;
+        files.files.erase(c.file);
     try {
         Soundboard board(files);
         FAIL() << "opened";
@@ -115,6 +119,35 @@ TEST_P(Mediaerror, namesTheFileAndTheReason)
 }
 
 testing::Bytes text(const char* s) { return testing::Bytes(s, s + std::strlen(s)); }
+
+// A PCM wave file of 16-bit samples whose data chunk holds dataBytes zero bytes.
+testing::Bytes wave(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBytes)
+{
+    testing::Bytes b;
+    auto tag = [&b](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    auto le = [&b](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    tag("RIFF");
+    le(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    le(16, 4);
+    le(1, 2);
+    le(channels, 2);
+    le(rate, 4);
+    le(rate * channels * 2, 4);
+    le(channels * 2u, 2);
+    le(16, 2);
+    tag("data");
+    le(dataBytes, 4);
+    b.resize(b.size() + dataBytes);
+    return b;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFile, Mediaerror,
@@ -126,25 +159,76 @@ INSTANTIATE_TEST_SUITE_P(
         Failcase{"MissingBlocked", "gyrell4.wav", {}, "gyrell4.wav: No such file or directory"},
         Failcase{"TuneNotMidi", "Gyrell1.mid", text("MThd but not really a tune"), "Gyrell1.mid: the file is truncated"},
         Failcase{"TuneIsText", "Gyrell1.mid", text("hello"), "Gyrell1.mid: not a Standard MIDI File"},
-        Failcase{"EffectIsText", "gyrell3.wav", text("this is no wave"), "gyrell3.wav: Could not find RIFF or WAVE identifiers (not a Waveform file)"}),
+        Failcase{"EffectIsText", "gyrell3.wav", text("this is no wave"), "gyrell3.wav: Could not find RIFF or WAVE identifiers (not a Waveform file)"},
+        Failcase{"EmptyTune", "Gyrell1.mid", testing::Bytes{}, "Gyrell1.mid: the file is empty"},
+        Failcase{"EmptyEffect", "gyrell1.wav", testing::Bytes{}, "gyrell1.wav: the file is empty"},
+        Failcase{"EffectWithEmptyData", "gyrell2.wav", wave(44100, 1, 0), "gyrell2.wav: the wave file holds no sound"},
+        Failcase{"EffectWithHalfAFrame", "gyrell2.wav", wave(44100, 2, 2), "gyrell2.wav: the wave file holds no sound"},
+        // At one sample a second a few bytes would become minutes of sound at the device's rate.
+        Failcase{"EffectAtOneHertz", "gyrell4.wav", wave(1, 1, 2 * (Maxwaveseconds + 1)),
+                 "gyrell4.wav: the sound is too long (61 seconds; an effect may last at most 60)"},
+        Failcase{"EffectAtOneHertzOfTwentyKilobytes", "gyrell4.wav", wave(1, 1, 20000),
+                 "gyrell4.wav: the sound is too long (10000 seconds; an effect may last at most 60)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mediaerrorfromdisk, aFileThatCannotBeReadNamesTheFileAndTheSystemsReason)
+struct Diskcase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;   // puts something at the path
+    const char* message;
+};
+
+class Mediaerrorfromdisk : public ::testing::TestWithParam<Diskcase> {};
+
+// Each of these once crashed, hung or exhausted memory at start-up instead of showing the error.
+TEST_P(Mediaerrorfromdisk, aFileThatCannotBeReadNamesTheFileAndTheReason)
 {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "gyrell-unreadable";
     std::filesystem::remove_all(dir);
-    // A directory under the file's name: it opens, but reading fails, whoever runs the test.
-    std::filesystem::create_directories(dir / "gyrell2.wav");
+    std::filesystem::create_directories(dir);
+    GetParam().make(dir / "gyrell2.wav");
     try {
         Directoryreader(dir).read("gyrell2.wav");
-        FAIL() << "read";
+        ADD_FAILURE() << "read";
     } catch (const MediaError& e) {
-        EXPECT_STREQ(e.what(), "gyrell2.wav: Is a directory");
+        EXPECT_STREQ(e.what(), GetParam().message);
     }
     std::filesystem::remove_all(dir);
 }
 
-TEST(Mediaerrorfromdisk, theDefaultBoardReadsTheFilesFromTheCurrentDirectory)
+void sparseFile(const std::filesystem::path& path, std::uintmax_t size)
+{
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, Mediaerrorfromdisk,
+    ::testing::Values(
+        // It opens, but reading fails, whoever runs the test.
+        Diskcase{"Directory", [](const auto& p) { std::filesystem::create_directory(p); }, "gyrell2.wav: Is a directory"},
+        // Opening a pipe for reading waits for a writer.
+        Diskcase{"Pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                 "gyrell2.wav: not a sound file but a device, pipe or socket"},
+        // Endless.
+        Diskcase{"LinkToDevZero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                 "gyrell2.wav: not a sound file but a device, pipe or socket"},
+        Diskcase{"FourGigabytes", [](const auto& p) { sparseFile(p, 4ull << 30); },
+                 "gyrell2.wav: the file is too large for a sound (4096 MB; at most 64 MB)"},
+        Diskcase{"OneByteOverTheLimit", [](const auto& p) { sparseFile(p, Maxsoundfilebytes + 1); },
+                 "gyrell2.wav: the file is too large for a sound (65 MB; at most 64 MB)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Soundfilesize, aFileOfTheLimitIsReadWhole)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "gyrell-limit";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    sparseFile(dir / "gyrell1.wav", Maxsoundfilebytes);
+    EXPECT_EQ(Directoryreader(dir).read("gyrell1.wav").size(), Maxsoundfilebytes);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Mediaerrorfromcwd, theDefaultBoardReadsTheFilesFromTheCurrentDirectory)
 {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "gyrell-cwd";
     std::filesystem::remove_all(dir);
