@@ -1,7 +1,11 @@
 // The game's modal message boxes, each opened through the modal helper so the game timer behaves.
 #include "messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "modal.h"
 
@@ -9,12 +13,28 @@ namespace gyrell {
 
 namespace {
 
+// Room in a title bar besides the caption: the window icon and the close, minimize and maximize buttons.
+constexpr int Titlebarbuttons = 130;
+
+// A box sizes itself to its text, so a short text ("Disk full") left the caption cut to "...". A strut
+// across the whole grid keeps the box as wide as its caption needs.
+void fitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + Titlebarbuttons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Boxes are built as objects (not the static helpers) so that they can be placed and so that every one
 // goes through execModal.
 int run(QMessageBox::Icon icon, QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
         const QPoint* topLeft = nullptr)
 {
     QMessageBox box(icon, QString::fromLatin1(Apptitle), text, buttons, parent);
+    fitCaption(box);
     if (topLeft) box.move(*topLeft);
     return execModal(box);
 }
