@@ -9,13 +9,50 @@
 
 namespace gyrell {
 
+namespace {
+
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void putLe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// SDL allocates a chunk at the size its header claims before reading it, so sixty bytes that claim four
+// gigabytes would take them. Claims are cut to what the file holds, which SDL reads as the cut-short chunk
+// it would have found anyway. Chunks are walked as SDL walks them, odd lengths padded to even.
+std::vector<std::uint8_t> withClaimsCutToTheFile(std::span<const std::uint8_t> bytes)
+{
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    if (copy.size() < 12 || std::memcmp(copy.data(), "RIFF", 4) != 0)
+        return copy;
+    putLe32(copy.data() + 4, std::min<std::uint64_t>(le32(copy.data() + 4), copy.size() - 8));
+    for (std::size_t at = 12; at + 8 <= copy.size();) {
+        const std::uint64_t claimed = le32(copy.data() + at + 4);
+        const std::uint64_t held = copy.size() - (at + 8);
+        if (claimed > held) {
+            putLe32(copy.data() + at + 4, static_cast<std::uint32_t>(held));
+            break;
+        }
+        at += 8 + claimed + (claimed & 1);
+    }
+    return copy;
+}
+
+}  // namespace
+
 std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_t> bytes, float gain)
 {
     // SDL's own words for these ("Parameter 'mem' is invalid", "No buffer allocated for conversion")
     // would tell a player nothing.
     if (bytes.empty())
         throw MediaError(name + ": the file is empty");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::vector<std::uint8_t> file = withClaimsCutToTheFile(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     SDL_AudioSpec spec{};
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
