@@ -1,9 +1,13 @@
 # Thin wrapper over CMake: `make play` and `make test` set everything up on a fresh Debian 12 machine.
 BUILD     ?= build
 ASAN      ?= build-asan
+TSAN      ?= build-tsan
+FUZZ      ?= build-fuzz
 JOBS      ?= $(shell nproc)
+# Seconds each fuzz target runs in `make test`; for a long hunt: make test-fuzz FUZZ_SECONDS=3600
+FUZZ_SECONDS ?= 15
 
-.PHONY: all deps build play test test-core-sanitized bench clean
+.PHONY: all deps build play test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
@@ -17,15 +21,56 @@ build: deps
 play: build
 	@bash scripts/play.sh $(BUILD)
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j 1
-	$(MAKE) test-core-sanitized
+# Every stage in turn, each timed; the first that fails stops the run.
+test:
+	@set -e; for stage in deps build test-plain test-asan test-tsan test-fuzz; do \
+	  start=$$(date +%s); $(MAKE) --no-print-directory $$stage; \
+	  echo "== $$stage: $$(( $$(date +%s) - start )) s"; done
 
-# The rules and settings once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-core-sanitized: deps
-	cmake -S . -B $(ASAN) -G Ninja -DGYRELL_CORE_ONLY=ON -DGYRELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure
+test-plain: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j 1
+
+# Any report of a sanitizer fails the run: reports go to files that are checked after the tests, so a test
+# repeated after one, or a process whose status nobody looks at, cannot hide it. Instrumented code runs
+# several times slower, so a test that fails (on timing against the window manager, say) is run once more.
+# The suppression files hold only what lies outside our code.
+SUPP    := $(CURDIR)/tests/sanitizers
+ASANLOG := $(abspath $(ASAN))/sanitizer-reports
+TSANLOG := $(abspath $(TSAN))/sanitizer-reports
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:log_path=$(ASANLOG)/asan \
+  LSAN_OPTIONS=suppressions=$(SUPP)/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$(ASANLOG)/ubsan
+# FluidSynth's OpenMP runtime is not instrumented; with one thread it starts no workers to report.
+TSAN_ENV := TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(SUPP)/tsan.supp:log_path=$(TSANLOG)/tsan \
+  OMP_NUM_THREADS=1
+
+# The whole program and every suite (window, dialogs, sound, end-to-end) under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the build's own generators run instrumented too.
+test-asan: deps
+	cmake -S . -B $(ASAN) -G Ninja -DGYRELL_CORE_ONLY=OFF -DGYRELL_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
+	rm -rf $(ASANLOG) && mkdir -p $(ASANLOG)
+	$(ASAN_ENV) cmake --build $(ASAN) -j $(JOBS) || { bash $(SUPP)/reports.sh $(ASANLOG); exit 1; }
+	cd $(ASAN) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  ctest --output-on-failure -j 1 --repeat until-pass:2; status=$$?; \
+	  bash $(SUPP)/reports.sh $(ASANLOG) && exit $$status
+
+# The players and the audio thread under ThreadSanitizer: the sound library and its tests alone.
+test-tsan: deps
+	cmake -S . -B $(TSAN) -G Ninja -DGYRELL_SOUND_ONLY=ON -DGYRELL_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
+	rm -rf $(TSANLOG) && mkdir -p $(TSANLOG)
+	cmake --build $(TSAN) -j $(JOBS)
+	cd $(TSAN) && $(TSAN_ENV) SDL_AUDIODRIVER=dummy ctest --output-on-failure -j 1 --repeat until-pass:2; \
+	  status=$$?; bash $(SUPP)/reports.sh $(TSANLOG) && exit $$status
+
+# libFuzzer (clang) on the settings file, the wave effects and the MIDI tune, FUZZ_SECONDS each, from the
+# corpus in tests/fuzz/corpus; finds and crash inputs land in $(FUZZ)/tests/fuzz/.
+test-fuzz: deps
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DGYRELL_FUZZ=ON -DGYRELL_SANITIZE=address \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DGYRELL_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ) -j $(JOBS)
+	cd $(FUZZ) && ctest -V -j 1
 
 bench: build
 	@bash bench/run.sh $(BUILD)
@@ -41,4 +86,4 @@ screenshot: build
 	@bash scripts/screenshot.sh $(BUILD) docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(TSAN) $(FUZZ)

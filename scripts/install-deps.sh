@@ -11,6 +11,7 @@ PACKAGES=(
   libxcb1-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev
 )
 
 missing=()
