@@ -28,10 +28,17 @@ void putLe32(std::uint8_t* p, std::uint32_t v)
 std::vector<std::uint8_t> withClaimsCutToTheFile(std::span<const std::uint8_t> bytes)
 {
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
-    if (copy.size() < 12 || std::memcmp(copy.data(), "RIFF", 4) != 0)
+    // SDL also takes the chunks after a bare "WAVE", without the RIFF header.
+    std::size_t first = 0;
+    if (copy.size() >= 12 && std::memcmp(copy.data(), "RIFF", 4) == 0) {
+        putLe32(copy.data() + 4, std::min<std::uint64_t>(le32(copy.data() + 4), copy.size() - 8));
+        first = 12;
+    } else if (copy.size() >= 4 && std::memcmp(copy.data(), "WAVE", 4) == 0) {
+        first = 4;
+    } else {
         return copy;
-    putLe32(copy.data() + 4, std::min<std::uint64_t>(le32(copy.data() + 4), copy.size() - 8));
-    for (std::size_t at = 12; at + 8 <= copy.size();) {
+    }
+    for (std::size_t at = first; at + 8 <= copy.size();) {
         const std::uint64_t claimed = le32(copy.data() + at + 4);
         const std::uint64_t held = copy.size() - (at + 8);
         if (claimed > held) {

@@ -55,6 +55,7 @@ ext = struct.pack("<HHI", 22, 16, 3) + struct.pack("<IHH", 1, 0x10, 0x0080) + by
 claims = bytearray(wav(1, 1, 1, 16, bytes(20)))
 claims[40:44] = struct.pack("<I", 0xD1000008)
 put("wave", "claims-gigabytes.wav", bytes(claims))
+put("wave", "bare-wave-claims-gigabytes.wav", bytes(claims[8:]))
 put("wave", "extensible.wav", wav(0xFFFE, 2, 44100, 16, tone16, extra_fmt=ext))
 
 # --- MIDI tune ---------------------------------------------------------------------------------------
