@@ -37,7 +37,8 @@ test-plain: build
 SUPP    := $(CURDIR)/tests/sanitizers
 ASANLOG := $(abspath $(ASAN))/sanitizer-reports
 TSANLOG := $(abspath $(TSAN))/sanitizer-reports
-ASAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:log_path=$(ASANLOG)/asan \
+# verify_asan_link_order=0: the kill test preloads its own small library into the game.
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0:log_path=$(ASANLOG)/asan \
   LSAN_OPTIONS=suppressions=$(SUPP)/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$(ASANLOG)/ubsan
 # FluidSynth's OpenMP runtime is not instrumented; with one thread it starts no workers to report.
