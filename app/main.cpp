@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gyrell"));
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
     // The title is the main window's caption; a display name would also be appended to every dialog's title.
 
     std::unique_ptr<gyrell::TGyrellform> Gyrellform;
