@@ -126,13 +126,10 @@ bool Audiodevice::mix(std::uint8_t* stream, int bytes)
     const int frames = bytes / static_cast<int>(Channels * sizeof(std::int16_t));
     if (mixbuffer.size() < static_cast<std::size_t>(frames) * Channels)
         mixbuffer.resize(static_cast<std::size_t>(frames) * Channels);
-    // The mix starts at negative zero: any sample a voice adds, even a silent +0, leaves +0 or more, so a
-    // buffer still all -0 afterwards is one no voice wrote to.
-    std::fill_n(mixbuffer.begin(), frames * Channels, -0.0f);
+    std::fill_n(mixbuffer.begin(), frames * Channels, 0.0f);
+    bool sounding = false;
     for (Voice* voice : voices)
-        voice->render(mixbuffer.data(), frames);
-    const bool sounding = std::any_of(mixbuffer.begin(), mixbuffer.begin() + frames * Channels,
-                                      [](float x) { return x != 0.0f || !std::signbit(x); });
+        sounding = voice->render(mixbuffer.data(), frames) || sounding;
 
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     for (int i = 0; i < frames; ++i) {

@@ -16,9 +16,9 @@ namespace gyrell {
 class Voice {
 public:
     virtual ~Voice() = default;
-    // Adds frames of interleaved stereo at the device rate into mix. A voice with nothing to play leaves
-    // mix untouched: that is how the device knows it may rest.
-    virtual void render(float* mix, int frames) = 0;
+    // Adds frames of interleaved stereo at the device rate into mix; false when it had nothing to play
+    // and left mix untouched, which is how the device knows it may rest.
+    virtual bool render(float* mix, int frames) = 0;
 };
 
 class Audiodevice {

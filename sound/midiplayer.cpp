@@ -172,10 +172,10 @@ void Midiplayer::Close()
     rewound_ = false;
 }
 
-void Midiplayer::render(float* mix, int frames)
+bool Midiplayer::render(float* mix, int frames)
 {
     if (!playing_ && fadeLeft_ == 0)
-        return;
+        return false;
     for (int done = 0; done < frames;) {
         const int n = std::min(frames - done, static_cast<int>(scratch_.size() / 2));
         fluid_synth_write_float(synth_, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
@@ -193,7 +193,7 @@ void Midiplayer::render(float* mix, int frames)
         done += n;
         if (!playing_ && fadeLeft_ == 0) {
             fluid_synth_all_sounds_off(synth_, -1);
-            return;
+            return true;
         }
     }
     if (playing_) {
@@ -202,6 +202,7 @@ void Midiplayer::render(float* mix, int frames)
         if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
             playing_ = false;
     }
+    return true;
 }
 
 }  // namespace gyrell

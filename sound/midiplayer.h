@@ -38,7 +38,7 @@ public:
     void Close() override;
 
 private:
-    void render(float* mix, int frames) override;
+    bool render(float* mix, int frames) override;
     std::int64_t tickNow() const;   // the player's tick, within 0..Length
     void halt();
     void release();

@@ -165,10 +165,10 @@ void Waveplayer::Close()
     samples_ = {};
 }
 
-void Waveplayer::render(float* mix, int frames)
+bool Waveplayer::render(float* mix, int frames)
 {
     if (!playing_)
-        return;
+        return false;
     const auto length = static_cast<std::int64_t>(samples_.size() / Audiodevice::Channels);
     const auto count = std::min<std::int64_t>(frames, length - position_);
     const float* from = samples_.data() + position_ * Audiodevice::Channels;
@@ -177,6 +177,7 @@ void Waveplayer::render(float* mix, int frames)
     position_ += count;
     if (position_ >= length)
         playing_ = false;
+    return true;
 }
 
 }  // namespace gyrell

@@ -37,7 +37,7 @@ public:
     void Close() override;
 
 private:
-    void render(float* mix, int frames) override;
+    bool render(float* mix, int frames) override;
 
     Audiodevice& device_;
     std::vector<float> samples_;   // interleaved stereo, already scaled by the gain; empty once closed

@@ -30,14 +30,15 @@ public:
     int played() const { return played_; }
 
 private:
-    void render(float* mix, int frames) override
+    bool render(float* mix, int frames) override
     {
         if (left_ == 0)
-            return;
+            return false;
         for (int i = 0; i < frames * Audiodevice::Channels; ++i)
             mix[i] += value_;
         --left_;
         ++played_;
+        return true;
     }
 
     Audiodevice& device_;
