@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "codepage.h"
 #include "gamefont.h"
@@ -98,28 +99,130 @@ const Playfield::Textmask& Playfield::maskFor(const std::string& text)
     return masks_.emplace(text, std::move(mask)).first->second;
 }
 
-bool Playfield::textLine(int index, int top, int right, const Panelline& want, bool force)
+namespace {
+
+// The runs of one row of a mask that start left of `limit`, their ends cut there.
+struct Rowruns {
+    const std::uint16_t* pairs = nullptr;
+    int count = 0;
+    int limit = 0;
+    int begin(int i) const { return pairs[2 * i]; }
+    int end(int i) const { return std::min<int>(pairs[2 * i + 1], limit); }
+    bool same(int i, const Rowruns& other, int j) const { return begin(i) == other.begin(j) && end(i) == other.end(j); }
+};
+
+Rowruns rowRuns(const Playfield::Textmask& mask, int y, int limit)
+{
+    Rowruns row{mask.runs.data() + mask.rowStart[y], 0, limit};
+    const int pairs = (mask.rowStart[y + 1] - mask.rowStart[y]) / 2;
+    while (row.count < pairs && row.begin(row.count) < limit)
+        ++row.count;
+    return row;
+}
+
+// The columns [first, last) of a row outside which the old and the new text show the same pixels.
+std::pair<int, int> differingColumns(const Rowruns& was, const Rowruns& now, bool recoloured)
+{
+    if (recoloured) {
+        int first = now.limit;
+        int last = 0;
+        for (const Rowruns* row : {&was, &now}) {
+            if (row->count == 0)
+                continue;
+            first = std::min(first, row->begin(0));
+            last = std::max(last, row->end(row->count - 1));
+        }
+        return {first, std::max(first, last)};
+    }
+    int i = 0;
+    while (i < was.count && i < now.count && was.same(i, now, i))
+        ++i;
+    if (i == was.count && i == now.count)
+        return {0, 0};
+    int first;
+    if (i == was.count)
+        first = now.begin(i);
+    else if (i == now.count)
+        first = was.begin(i);
+    else if (was.begin(i) != now.begin(i))
+        first = std::min(was.begin(i), now.begin(i));
+    else
+        first = std::min(was.end(i), now.end(i));
+    int j = 0;
+    while (j < was.count && j < now.count && was.same(was.count - 1 - j, now, now.count - 1 - j))
+        ++j;
+    const int a = was.count - 1 - j;
+    const int b = now.count - 1 - j;
+    int last;
+    if (j == was.count)
+        last = now.end(b);
+    else if (j == now.count)
+        last = was.end(a);
+    else if (was.end(a) != now.end(b))
+        last = std::max(was.end(a), now.end(b));
+    else
+        last = std::max(was.begin(a), now.begin(b));
+    return {first, std::max(first, last)};
+}
+
+// Pixels [first, last) of a text row: black, and the colour on the runs.
+void paintColumns(QRgb* row, const Rowruns& runs, int first, int last, QRgb colour)
+{
+    std::fill(row + first, row + last, Black);
+    for (int i = 0; i < runs.count; ++i) {
+        const int begin = std::max(runs.begin(i), first);
+        const int end = std::min(runs.end(i), last);
+        if (begin < end)
+            std::fill(row + begin, row + end, colour);
+    }
+}
+
+}  // namespace
+
+bool Playfield::textLine(int index, int top, int right, const Panelline& want, bool force, int keep)
 {
     Line& line = lines_[index];
     const QRgb colour = want.colour;
     if (!force && line.drawn && line.colour == colour && line.text == want.text)
         return false;
+    const Textmask& mask = maskFor(want.text);
+    const int width = right - Textleft;
+
+    if (!force && line.drawn && keep > 0) {
+        // A countdown changes a digit or two a tick: writing and then sending the whole line would touch
+        // forty times the pixels that change.
+        const int limit = std::min(keep, width);
+        const bool recoloured = colour != line.colour;
+        int left = limit;
+        int rightmost = 0;
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < Bandheight; ++y) {
+            const Rowruns now = rowRuns(mask, y, limit);
+            const auto [begin, end] = differingColumns(rowRuns(line.mask, y, limit), now, recoloured);
+            if (begin == end)
+                continue;
+            paintColumns(pixel(Textleft, top + y), now, begin, end, colour);
+            left = std::min(left, begin);
+            rightmost = std::max(rightmost, end);
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+        line.text = want.text;
+        line.colour = colour;
+        line.mask = mask;
+        if (first >= 0)
+            changed_.emplace_back(Textleft + left, top + first, rightmost - left, last - first + 1);
+        return false;
+    }
+
     line.text = want.text;
     line.colour = colour;
     line.drawn = true;
-
-    const Textmask& mask = maskFor(line.text);
-    const int width = right - Textleft;
-    for (int y = 0; y < Bandheight; ++y) {
-        QRgb* row = pixel(Textleft, top + y);
-        std::fill(row, row + width, Black);
-        for (int i = mask.rowStart[y]; i < mask.rowStart[y + 1]; i += 2) {
-            const int begin = mask.runs[i];
-            const int end = std::min<int>(mask.runs[i + 1], width);
-            if (begin < end)
-                std::fill(row + begin, row + end, colour);
-        }
-    }
+    line.mask = mask;
+    for (int y = 0; y < Bandheight; ++y)
+        paintColumns(pixel(Textleft, top + y), rowRuns(mask, y, width), 0, width, colour);
     changed_.emplace_back(Textleft, top, width, Bandheight);
     return true;
 }
@@ -203,8 +306,18 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
         const int s = slotUnder(line);
         return s != 0 && planned[s] == Slotuntouched && shownSlots_[s] != Showstext;
     };
+    // How much of a line's band, from its left, still holds the line as last drawn, where that decides.
+    auto intact = [&](int line, int right) {
+        if (line == 1 && shownNext_ != -1)
+            return 0;   // the tile sits inside the band
+        const int s = line < Panellines ? slotUnder(line) : 0;
+        if (s == 0 || (planned[s] == Slotuntouched && shownSlots_[s] == Showstext))
+            return right - Textleft;
+        // The column is drawn over the rest afterwards.
+        return planned[s] != Slotuntouched ? 600 - Textleft : 0;
+    };
     for (int i = 0; i < Panellines; ++i) {
-        if (!textLine(i, Linetops[i], Textright, panel_.lines[i], exposed(i)))
+        if (!textLine(i, Linetops[i], Textright, panel_.lines[i], exposed(i), intact(i, Textright)))
             continue;
         if (slotUnder(i) != 0)
             shownSlots_[slotUnder(i)] = Showstext;
@@ -218,7 +331,8 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
         changed_.emplace_back(520, 120, Cellsize, Cellsize);
     }
     if (panel_.lines[Messageline].shown)
-        textLine(Messageline, Linetops[Messageline], Messageright, panel_.lines[Messageline], false);
+        textLine(Messageline, Linetops[Messageline], Messageright, panel_.lines[Messageline], false,
+                 intact(Messageline, Messageright));
 
     for (int s = 1; s <= Queueslots; ++s) {
         const int want = planned[s];

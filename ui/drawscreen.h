@@ -47,11 +47,14 @@ private:
         std::string text;        // the line's Windows-1252 bytes, as last drawn
         QRgb colour = 0;
         bool drawn = false;
+        Textmask mask;           // its pixels, for writing only what the next text changes
     };
 
     const Textmask& maskFor(const std::string& text);
-    // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew.
-    bool textLine(int index, int top, int right, const Panelline& want, bool force);
+    // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
+    // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
+    // only the pixels left of that which change are written.
+    bool textLine(int index, int top, int right, const Panelline& want, bool force, int keep);
     void copyTile(int tile, int x, int y);
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);

@@ -44,8 +44,9 @@ Mainpic::Mainpic(const QImage& picture, QWidget* parent)
 void Mainpic::showChanges(const std::vector<QRect>& rects)
 {
     QRegion region;
+    const qreal ratio = devicePixelRatioF();
     for (const QRect& rect : rects)
-        if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box);
+        if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box, ratio);
     // Shown within the tick, not queued: one pass of the event loop per tick instead of two.
     if (!region.isEmpty()) presenter_.show(region);
 }
@@ -83,6 +84,7 @@ QRect Mainpic::differing(const QRect& rect)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const quint32* now = composedRow(y);
         auto* was = reinterpret_cast<quint32*>(shown_.scanLine(y));
+        if (std::memcmp(now + area.left(), was + area.left(), sizeof(quint32) * area.width()) == 0) continue;
         int first = area.left();
         while (first <= area.right() && now[first] == was[first]) ++first;
         if (first > area.right()) continue;
@@ -97,25 +99,27 @@ QRect Mainpic::differing(const QRect& rect)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-int Mainpic::pixelScale() const
-{
-    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 1e-9)));
-}
+namespace {
+
+int scaleFor(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio + 1e-9))); }
+
+}  // namespace
+
+int Mainpic::pixelScale() const { return scaleFor(devicePixelRatioF()); }
 
 QPoint Mainpic::screenOrigin() const
 {
     const qreal ratio = devicePixelRatioF();
-    const int scale = pixelScale();
+    const int scale = scaleFor(ratio);
     if (ratio == scale) return {};
     const int width = static_cast<int>(std::floor(Picturewidth * ratio));
     const int height = static_cast<int>(std::floor(Pictureheight * ratio));
     return {(width - Picturewidth * scale) / 2, (height - Pictureheight * scale) / 2};
 }
 
-QRect Mainpic::toWidget(const QRect& pictureRect) const
+QRect Mainpic::toWidget(const QRect& pictureRect, qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
-    const int scale = pixelScale();
+    const int scale = scaleFor(ratio);
     if (ratio == scale) return pictureRect;
     const QPoint origin = screenOrigin();
     const qreal left = (origin.x() + pictureRect.left() * scale) / ratio;

@@ -60,8 +60,8 @@ private:
     const quint32* composedRow(int y);
     // The picture's top-left corner in screen pixels of the widget.
     QPoint screenOrigin() const;
-    // The widget rectangle covering this rectangle of picture pixels.
-    QRect toWidget(const QRect& pictureRect) const;
+    // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
+    QRect toWidget(const QRect& pictureRect, qreal ratio) const;
 
     const QImage& picture_;
     QImage shown_;     // what the screen holds, as far as the picture goes
