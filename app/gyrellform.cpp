@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -48,8 +49,12 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         game_.mainpicMouseDown(pixel.x(), pixel.y());
     });
     connect(mainpic_, &Mainpic::moved, this, [this] { showRingCursor(false); });
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { active_ = state == Qt::ApplicationActive; });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        active_ = state == Qt::ApplicationActive;
+        wake();
+    });
+    // Whatever the player does may change the game, in this window or in a box or dialog over it.
+    QCoreApplication::instance()->installEventFilter(this);
     createMenu();
     // The client area is the picture, no more and no less.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,6 +69,8 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
 
 TGyrellform::~TGyrellform()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
+    resting_ = false;
     timer_.stop();
     setGameTimer(nullptr);
 }
@@ -117,7 +124,43 @@ void TGyrellform::showCentred()
     show();
 }
 
-void TGyrellform::Updategrid() { game_.Updategrid(); }
+void TGyrellform::Updategrid()
+{
+    game_.Updategrid();
+    // A tick that changed nothing repeats itself until the player acts: waking 62 times a second for it
+    // would keep the processor from sleeping for nothing. The tune needs its ticks to loop.
+    if (game_.settled() && timer_.isActive() && !sound_->musicOn()) {
+        timer_.stop();
+        resting_ = true;
+    }
+}
+
+void TGyrellform::wake()
+{
+    if (!resting_) return;
+    resting_ = false;
+    timer_.start();
+}
+
+bool TGyrellform::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::Close:
+        // Woken before the event is handled, the next tick comes after it.
+        wake();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TGyrellform::keyPressEvent(QKeyEvent* event)
 {
@@ -191,6 +234,7 @@ void TGyrellform::Quit1Click()
         // The program ends all the same, so that the window can always be closed.
         showError(this, QString::fromStdString(error.what()));
     }
+    resting_ = false;
     timer_.stop();
     sound_->shutdown();
     emit quitDone();
@@ -206,6 +250,8 @@ void TGyrellform::closeEvent(QCloseEvent* event)
 
 void TGyrellform::setTimerEnabled(bool on)
 {
+    // The rules hold or release the timer; a rest ends either way.
+    resting_ = false;
     if (on == timer_.isActive()) return;
     if (on)
         timer_.start();

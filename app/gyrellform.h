@@ -92,12 +92,17 @@ public:
     std::optional<std::string> askHighscoreName() override;
     bool isActive() override;
 
+    // The timer sleeps after a tick that changed nothing, until the player does something.
+    bool resting() const { return resting_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Updategrid();
+    void wake();
     void checkprefs();
     void createMenu();
     void showRingCursor(bool shown);
@@ -121,6 +126,7 @@ private:
     // Follows the system's activation notices from a start of true, so that the game runs even where no
     // window manager ever gives the new window the focus.
     bool active_ = true;
+    bool resting_ = false;
     Cellpos cursor_ = Ringstart;
     bool cursorShown_ = false;
 };

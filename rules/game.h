@@ -57,6 +57,9 @@ public:
     // New game and the tick.
     void Restart();
     void Updategrid();
+    // The last tick changed nothing, so every further one repeats it until something outside the ticks
+    // changes the game, the record, the activity or the music.
+    bool settled() const { return settled_; }
 
     // The preferences dialog has closed; `before` is the record as it was when it opened. A change of
     // training mode, style or starting level ends the running game and starts a new one.
@@ -73,6 +76,7 @@ private:
     Prefsdata& prefs_;
     Frontend& frontend_;
     Random& random_;
+    bool settled_ = false;
 };
 
 // Arithmetic on counters that a hand-edited settings file can push to the ends of their range.

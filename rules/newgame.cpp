@@ -24,6 +24,8 @@ void Game::Restart()
 
 void Game::Updategrid()
 {
+    const Grid gridBefore = grid;
+    const Gamestate stateBefore = state;
     // 1. Keep the tune going.
     frontend_.loopMusic();
     // 2. Move the block in flight, or count down towards the automatic launch.
@@ -36,6 +38,8 @@ void Game::Updategrid()
     Checkrows();
     // 5. Game over once the last block has landed.
     if (state.Blocksleft <= 0 && state.Flightblock == 0) Gameoverstep();
+    // The drawing above showed this same state: nothing that changes it could have run before it.
+    settled_ = grid == gridBefore && state == stateBefore;
 }
 
 void Game::Prefschanged(const Prefsdata& before)

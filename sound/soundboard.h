@@ -24,6 +24,8 @@ public:
 
     void checkprefs(const Prefsdata& prefs);
     void Loopmusic();
+    // Whether the tune is switched on, and so needs the ticks that loop it.
+    bool musicOn() const { return MediaPlayer1.Enabled(); }
     void request(Sound sound);
     // Stops and closes the five players; the device goes with the board.
     void shutdown();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "fakefrontend.h"
 
@@ -138,6 +140,60 @@ TEST(Updategrid, inactiveTicksStillAnimateResolveAndDraw)
     EXPECT_EQ(t.game.grid(2, 2), 10);
     EXPECT_EQ(t.game.state.Countdown, before.Countdown);
     EXPECT_EQ(t.front.count("draw"), 1);
+}
+
+// The window lets its timer sleep once a tick changes nothing, so such a tick must mean that every later
+// one would change nothing too, and anything still moving must keep the ticks coming.
+TEST(Updategrid, settlesOnlyOnceNothingMovesAndStaysSettled)
+{
+    struct Case {
+        const char* name;
+        std::int32_t style;
+        bool active;
+        std::function<void(Game&)> setup;
+        int ticksToSettle;   // -1: not within 2000 ticks
+    };
+    const std::vector<Case> cases = {
+        {"strategic, nothing moving", 1, true, [](Game&) {}, 2},   // the first tick sets the target
+        {"arcade, counting down", 0, true, [](Game&) {}, -1},
+        {"arcade behind another window", 0, false, [](Game&) {}, 1},
+        {"arcade training", 0, true, [](Game& g) { g.prefs().Training = 1; }, 1},
+        {"a bonus message fading", 1, true,
+         [](Game& g) {
+             g.state.Messagetext = "5 point bonus!";
+             g.state.Messagetimer = 63;
+         },
+         64},
+        {"a launcher flashing", 1, true, [](Game& g) { g.grid(0, 5) = Code::Flash1; }, 3},
+        {"a block in flight", 1, true, [](Game& g) { g.Presslauncher(0, 5); }, 6},   // it flies, lands, the flash ends
+        {"the automatic launch due", 1, true, [](Game& g) { g.state.Countdown = 0; }, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(c.style);
+        t.game.state.Score = -1;
+        t.game.Restart();
+        t.front.active = c.active;
+        c.setup(t.game);
+        int ticks = 0;
+        do {
+            t.tick();
+            ++ticks;
+        } while (!t.game.settled() && ticks < 2000);
+        if (c.ticksToSettle < 0) {
+            EXPECT_FALSE(t.game.settled());
+            continue;
+        }
+        EXPECT_EQ(ticks, c.ticksToSettle);
+        const Grid grid = t.game.grid;
+        const Gamestate state = t.game.state;
+        t.front.log.clear();
+        t.tick(50);
+        EXPECT_TRUE(t.game.settled());
+        EXPECT_TRUE(t.game.grid == grid);
+        EXPECT_TRUE(t.game.state == state);
+        EXPECT_EQ(t.front.only("sound").size() + t.front.only("timer").size(), 0u);
+    }
 }
 
 TEST(GameOver, offersTheScoreExactlyOnceAndStartsTheNextGame)

@@ -16,6 +16,7 @@
 
 #include "configfile.h"
 #include "gyrellform.h"
+#include "soundboard.h"
 #include "gyrellhigh.h"
 #include "gyrellprefs.h"
 #include "helpdialog.h"
@@ -286,6 +287,58 @@ private slots:
         QVERIFY(game.state.Flightblock > 0);
         QTRY_COMPARE_WITH_TIMEOUT(game.state.Flightblock, std::int8_t{0}, 5000);
         QCOMPARE(game.grid(16, 1), Code::Empty);
+    }
+
+    // A game with nothing moving lets the timer sleep; a press wakes it before it is handled, so the block
+    // then flies tick by tick as ever, and the activation notices wake it as well.
+    void aStillGameSleepsUntilThePlayerActs()
+    {
+        Prefsdata file = defaults(Gamestyle::Strategic);
+        file.Music = 0;
+        startWindow(file);
+        Game& game = form_->game();
+        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
+        QVERIFY(!form_->Timer1().isActive());
+        const int asleep = ticks_;
+        QTest::qWait(100);
+        QCOMPARE(ticks_, asleep);
+
+        // The diagonal clear for the block, and more than the few blocks at which a strategic level ends.
+        const char* none = "................";
+        game.grid = interior({none, none, none, none, none, none, none, none, none, none, none, none,
+                              "1.2.3.4.5.6.....", "2.3.4.5.6.1.....", "3.4.5.6.1.2....."});
+        std::optional<QPoint> at;
+        for (int d = 0; !at && d < 3; ++d) at = inWindow(QPoint(10 + d, 30 + d));   // the corner launcher
+        QVERIFY(at);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, *at);
+        QVERIFY(game.state.Flightblock > 0);
+        QVERIFY(form_->Timer1().isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(game.state.Flightblock, std::int8_t{0}, 5000);
+        QVERIFY2(ticks_ - asleep >= 17, qPrintable(QString::number(ticks_ - asleep)));   // one a cell across the board
+        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
+
+        // Music on: the tune loops from the ticks, so they never stop.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(form_->Timer1().isActive());
+        form_->prefs().Music = 1;
+        form_->sound().checkprefs(form_->prefs());
+        QTest::qWait(200);
+        QVERIFY(form_->Timer1().isActive());
+        QVERIFY(!form_->resting());
+    }
+
+    // The rules hold the timer over a rest: an input that comes then must not start it again.
+    void aTimerHeldByTheRulesStaysHeldWhileResting()
+    {
+        Prefsdata file = defaults(Gamestyle::Strategic);
+        file.Music = 0;
+        startWindow(file);
+        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
+        form_->setTimerEnabled(false);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
+        QVERIFY(!form_->Timer1().isActive());
+        form_->setTimerEnabled(true);
+        QVERIFY(form_->Timer1().isActive());
     }
 
     void arrowsMoveTheRingCursorAndSpaceOrEnterFiresItsLauncher_data()
@@ -572,6 +625,9 @@ private slots:
         file.Playtime = 1.5;
         startWindow(file);
         form_->game().state.Score = 1000;
+        // Something moving, so that there is a tick to give: a game at rest sleeps behind a box as well.
+        form_->game().state.Messagetext = "5 point bonus!";
+        form_->game().state.Messagetimer = 63;
         int behindPlaytime = 0;
         Modalscript script;
         script.then([](QDialog& box) {
