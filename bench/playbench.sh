@@ -134,8 +134,15 @@ run() {
     }'
 }
 
+# CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".
+cases="${CASES:-silent-arcade music-arcade strategic-idle}"
 for ((r = 1; r <= runs; r++)); do
-  run silent-arcade 00 00 00 yes "$r"
-  run music-arcade 01 01 00 yes "$r"
-  run strategic-idle 00 00 01 no "$r"
+  for c in $cases; do
+    case "$c" in
+      silent-arcade) run silent-arcade 00 00 00 yes "$r" ;;
+      music-arcade) run music-arcade 01 01 00 yes "$r" ;;
+      strategic-idle) run strategic-idle 00 00 01 no "$r" ;;
+      *) echo "unknown case: $c" >&2; exit 2 ;;
+    esac
+  done
 done
