@@ -53,8 +53,6 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         active_ = state == Qt::ApplicationActive;
         wake();
     });
-    // Whatever the player does may change the game, in this window or in a box or dialog over it.
-    QCoreApplication::instance()->installEventFilter(this);
     createMenu();
     // The client area is the picture, no more and no less.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,8 +67,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
 
 TGyrellform::~TGyrellform()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
-    resting_ = false;
+    endRest();
     timer_.stop();
     setGameTimer(nullptr);
 }
@@ -132,13 +129,23 @@ void TGyrellform::Updategrid()
     if (game_.settled() && timer_.isActive() && !sound_->musicOn()) {
         timer_.stop();
         resting_ = true;
+        // Whatever the player does may change the game, in this window or in a box or dialog over it.
+        // Watched only while resting: every event of the application passes the filter.
+        QCoreApplication::instance()->installEventFilter(this);
     }
+}
+
+void TGyrellform::endRest()
+{
+    if (!resting_) return;
+    resting_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void TGyrellform::wake()
 {
     if (!resting_) return;
-    resting_ = false;
+    endRest();
     timer_.start();
 }
 
@@ -234,7 +241,7 @@ void TGyrellform::Quit1Click()
         // The program ends all the same, so that the window can always be closed.
         showError(this, QString::fromStdString(error.what()));
     }
-    resting_ = false;
+    endRest();
     timer_.stop();
     sound_->shutdown();
     emit quitDone();
@@ -251,7 +258,7 @@ void TGyrellform::closeEvent(QCloseEvent* event)
 void TGyrellform::setTimerEnabled(bool on)
 {
     // The rules hold or release the timer; a rest ends either way.
-    resting_ = false;
+    endRest();
     if (on == timer_.isActive()) return;
     if (on)
         timer_.start();

@@ -103,6 +103,7 @@ protected:
 private:
     void Updategrid();
     void wake();
+    void endRest();
     void checkprefs();
     void createMenu();
     void showRingCursor(bool shown);

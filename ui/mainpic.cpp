@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -44,11 +45,13 @@ Mainpic::Mainpic(const QImage& picture, QWidget* parent)
 void Mainpic::showChanges(const std::vector<QRect>& rects)
 {
     QRegion region;
-    const qreal ratio = devicePixelRatioF();
+    // The widget's ratio is its window's; asked of the widget, Qt first looks for the screen as well.
+    const QWindow* window = this->window()->windowHandle();
+    const qreal ratio = window ? window->devicePixelRatio() : devicePixelRatioF();
     for (const QRect& rect : rects)
         if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box, ratio);
     // Shown within the tick, not queued: one pass of the event loop per tick instead of two.
-    if (!region.isEmpty()) presenter_.show(region);
+    if (!region.isEmpty()) presenter_.show(region, ratio);
 }
 
 void Mainpic::setOutline(const QRect& rect)

@@ -106,10 +106,10 @@ bool Picturepresenter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool Picturepresenter::direct()
+bool Picturepresenter::direct(qreal ratio)
 {
     // Only where one picture pixel is one screen pixel, and the picture is the plain 32-bit format.
-    if (!x_ || picture_.format() != QImage::Format_RGB32 || widget_.devicePixelRatioF() != 1.0 ||
+    if (!x_ || picture_.format() != QImage::Format_RGB32 || ratio != 1.0 ||
         !widget_.isVisible())
         return false;
     // The pixels go into the top-level window at the widget's place: a window of the widget's own would
@@ -129,9 +129,9 @@ bool Picturepresenter::direct()
     return true;
 }
 
-void Picturepresenter::show(const QRegion& region)
+void Picturepresenter::show(const QRegion& region, qreal ratio)
 {
-    if (!direct()) {
+    if (!direct(ratio)) {
         widget_.repaint(region);
         return;
     }

@@ -29,15 +29,16 @@ public:
     Picturepresenter(const Picturepresenter&) = delete;
     Picturepresenter& operator=(const Picturepresenter&) = delete;
 
-    // Puts this region of the widget on screen before returning.
-    void show(const QRegion& region);
+    // Puts this region of the widget on screen before returning; `ratio` is the widget's device pixel ratio,
+    // which the caller has at hand and which costs a walk up to the screen to find.
+    void show(const QRegion& region, qreal ratio);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Xserver;
-    bool direct();
+    bool direct(qreal ratio);
     void put(const QRect& rect);
 
     QWidget& widget_;

@@ -185,7 +185,7 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
                 QRegion region;
                 for (const QRect& rect : frames.field.changedRects())
                     region += rect;
-                testpic->presenter.show(region);
+                testpic->presenter.show(region, testpic->devicePixelRatioF());
             };
             pic = testpic;
         }
