@@ -76,6 +76,7 @@ group() {
   esac
 }
 
+# Plays one case of the game: <label> <sound> <music> <style> <clicks> <run>.
 run() {
   local label="$1" sound="$2" music="$3" style="$4" clicks="$5" r="$6"
   local dir="$work/$label"
@@ -83,16 +84,23 @@ run() {
   mkdir -p "$dir"
   cp "$build"/sounds/Gyrell1.mid "$build"/sounds/gyrell[1-4].wav "$dir"/
   settings "$dir/gyrell.cfg" "$sound" "$music" "$style"
+  measure "$label" "$clicks" "$r" "The Gyrell" "$dir" "$build/gyrell"
+}
 
+# Starts a program in a directory, lets it settle, then reads its threads over the run:
+# <label> <clicks> <run> <window title> <directory> <program> [arguments...]
+measure() {
+  local label="$1" clicks="$2" r="$3" title="$4" dir="$5"
+  shift 5
   local out pid ms
-  out="$(cd "$dir" && "$work/firstframe" "The Gyrell" 640 "$build/gyrell")"
+  out="$(cd "$dir" && "$work/firstframe" "$title" 640 "$@")"
   pid="${out% *}"
   ms="${out#* }"
   pids+=("$pid")
   [ "$ms" != timeout ] || { echo "$label: the window did not show" >&2; return 1; }
 
   local window
-  window="$(xdotool search --onlyvisible --name '^The Gyrell$' | head -1)"
+  window="$(xdotool search --onlyvisible --name "^$title\$" | head -1)"
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
   local top=$((Y + H - 400))
@@ -135,13 +143,17 @@ run() {
 }
 
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".
-cases="${CASES:-silent-arcade music-arcade strategic-idle}"
+cases="${CASES:-silent-arcade music-arcade strategic-idle floor-timer floor-put}"
 for ((r = 1; r <= runs; r++)); do
   for c in $cases; do
     case "$c" in
       silent-arcade) run silent-arcade 00 00 00 yes "$r" ;;
       music-arcade) run music-arcade 01 01 00 yes "$r" ;;
       strategic-idle) run strategic-idle 00 00 01 no "$r" ;;
+      floor-timer | floor-put)
+        mkdir -p "$work/$c"
+        measure "$c" no "$r" "Gyrell floor" "$work/$c" "$build/bench/gyrell_floor" "${c#floor-}"
+        ;;
       *) echo "unknown case: $c" >&2; exit 2 ;;
     esac
   done

@@ -75,8 +75,8 @@ awk -v runs="$runs" '
     }
     # The whole program: one row per figure, one column per case, each the median (lowest – highest).
     print ""
-    printf "| Whole program, median (lowest – highest) of %d runs | silent arcade | sound and music, arcade | strategic, nothing moving |\n", runs
-    print "|---|---:|---:|---:|"
+    printf "| Whole program, median (lowest – highest) of %d runs | silent arcade | sound and music, arcade | strategic, nothing moving | floor: a bare Qt timer | floor: the timer and one PutImage a tick |\n", runs
+    print "|---|---:|---:|---:|---:|---:|"
     split("startup_ms peak_mb cpu_all_pct cpu_main_pct cpu_audio_pct cpu_other_pct wakeups_all_per_s wakeups_main_per_s wakeups_audio_per_s wakeups_other_per_s", figures, " ")
     names["startup_ms"] = "start-up to the main window (ms)"
     names["peak_mb"] = "peak memory (MB)"
@@ -88,10 +88,10 @@ awk -v runs="$runs" '
     names["wakeups_main_per_s"] = "wakeups per second, main thread"
     names["wakeups_audio_per_s"] = "wakeups per second, SDL audio thread"
     names["wakeups_other_per_s"] = "wakeups per second, other threads"
-    split("silent-arcade music-arcade strategic-idle", cases, " ")
+    split("silent-arcade music-arcade strategic-idle floor-timer floor-put", cases, " ")
     for (f = 1; f <= 10; f++) {
       line = "| " names[figures[f]]
-      for (j = 1; j <= 3; j++) {
+      for (j = 1; j <= 5; j++) {
         k = cases[j] " " figures[f]; c = count[k]
         if (c == 0) { line = line " | –"; continue }
         for (a = 1; a <= c; a++) v[a] = values[k, a] + 0
