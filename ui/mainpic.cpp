@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +44,8 @@ Mainpic::Mainpic(const QImage& picture, QWidget* parent)
 void Mainpic::showChanges(const std::vector<QRect>& rects)
 {
     QRegion region;
-    // The widget's ratio is its window's; asked of the widget, Qt first looks for the screen as well.
-    const QWindow* window = this->window()->windowHandle();
-    const qreal ratio = window ? window->devicePixelRatio() : devicePixelRatioF();
+    if (ratio_ == 0) ratio_ = devicePixelRatioF();
+    const qreal ratio = ratio_;
     for (const QRect& rect : rects)
         if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box, ratio);
     // Shown within the tick, not queued: one pass of the event loop per tick instead of two.
@@ -149,10 +147,26 @@ QPoint Mainpic::pictureAt(QPointF at) const
     return {static_cast<int>(std::floor(screen.x() / scale)), static_cast<int>(std::floor(screen.y() / scale))};
 }
 
+bool Mainpic::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        // Qt repaints the whole widget after any change of its ratio, which reads it afresh as well.
+        ratio_ = 0;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void Mainpic::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
+    ratio_ = ratio;
     const int scale = pixelScale();
     if (ratio == scale) {
         // Only the rectangles the tick changed reach the screen; a whole scale factor keeps hard pixel edges.

@@ -48,6 +48,7 @@ signals:
     void moved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -63,6 +64,9 @@ private:
     // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
     QRect toWidget(const QRect& pictureRect, qreal ratio) const;
 
+    // The pixel ratio as of the last paint or move to another screen; asking Qt walks up to the screen,
+    // which costs more than the rest of a tick's bookkeeping. 0 until known.
+    qreal ratio_ = 0;
     const QImage& picture_;
     QImage shown_;     // what the screen holds, as far as the picture goes
     QRect outline_;
