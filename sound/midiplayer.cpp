@@ -18,6 +18,10 @@ namespace {
 // A short fade on Stop instead of cutting the wave mid-cycle.
 constexpr int Fadeframes = 441;
 
+// Frames the synthesiser renders a call: every call first brings its voices, tables and samples back into
+// the cache, which at one 512-frame buffer a call cost as much again as the sound itself.
+constexpr int Aheadframes = 4 * Audiodevice::Bufferframes;
+
 void logToStderr(int level, const char* message, void*)
 {
     std::fprintf(stderr, "fluidsynth: %s%s\n", level == FLUID_WARN ? "warning: " : "", message);
@@ -36,7 +40,7 @@ void quietLog()
 
 Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain, const std::string& soundfont)
-    : device_(device), gain_(gain), scratch_(static_cast<std::size_t>(Audiodevice::Bufferframes) * 2)
+    : device_(device), gain_(gain), ahead_(static_cast<std::size_t>(Aheadframes) * 2)
 {
     if (bytes.empty())
         throw MediaError(name + ": the file is empty");
@@ -170,15 +174,25 @@ void Midiplayer::Close()
     release();
     playing_ = false;
     rewound_ = false;
+    aheadAt_ = aheadEnd_ = 0;
 }
 
 bool Midiplayer::render(float* mix, int frames)
 {
     if (!playing_ && fadeLeft_ == 0)
         return false;
+    bool played = false;   // the player ran inside the synthesiser, so a seek it was given has been taken
     for (int done = 0; done < frames;) {
-        const int n = std::min(frames - done, static_cast<int>(scratch_.size() / 2));
-        fluid_synth_write_float(synth_, n, scratch_.data(), 0, 2, scratch_.data(), 1, 2);
+        if (aheadAt_ == aheadEnd_) {
+            // A fade needs no more than its own length.
+            const int want = playing_ ? Aheadframes : std::min(Aheadframes, fadeLeft_);
+            fluid_synth_write_float(synth_, want, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
+            played = played || playing_;
+            aheadAt_ = 0;
+            aheadEnd_ = want;
+        }
+        const int n = std::min(frames - done, aheadEnd_ - aheadAt_);
+        const float* from = ahead_.data() + 2 * aheadAt_;
         float* out = mix + 2 * done;
         for (int i = 0; i < n; ++i) {
             float g = gain_;
@@ -187,19 +201,23 @@ bool Midiplayer::render(float* mix, int frames)
                 if (fadeLeft_ > 0)
                     --fadeLeft_;
             }
-            out[2 * i] += g * scratch_[2 * i];
-            out[2 * i + 1] += g * scratch_[2 * i + 1];
+            out[2 * i] += g * from[2 * i];
+            out[2 * i + 1] += g * from[2 * i + 1];
         }
+        aheadAt_ += n;
         done += n;
         if (!playing_ && fadeLeft_ == 0) {
+            // What was rendered beyond the fade is never heard; a Play later renders afresh.
+            aheadAt_ = aheadEnd_ = 0;
             fluid_synth_all_sounds_off(synth_, -1);
             return true;
         }
     }
     if (playing_) {
-        rewound_ = false;
-        // The tune has played out and its release tail has ended: nothing left to render.
-        if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+        if (played)
+            rewound_ = false;
+        // The tune has played out and its release tail has ended, also in what was rendered ahead.
+        if (aheadAt_ == aheadEnd_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
             playing_ = false;
     }
     return true;

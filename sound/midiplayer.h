@@ -46,7 +46,7 @@ private:
     Audiodevice& device_;
     std::int64_t length_ = 0;
     float gain_;
-    std::vector<float> scratch_;
+    std::vector<float> ahead_;   // rendered by the synthesiser, frames aheadAt_..aheadEnd_ not yet mixed
     // Shared with the audio thread, under the device lock.
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
@@ -54,6 +54,8 @@ private:
     bool playing_ = false;
     bool rewound_ = false;      // a seek to 0 that the player takes only at its next render
     int fadeLeft_ = 0;          // frames of the fade-out after Stop
+    int aheadAt_ = 0;
+    int aheadEnd_ = 0;
 };
 
 }  // namespace gyrell

@@ -64,6 +64,12 @@ TEST_F(Board, aTuneAtItsEndIsRewoundAndPlayedByTheNextLoopmusic)
     EXPECT_EQ(board.MediaPlayer1.Position(), board.MediaPlayer1.Length()) << "the tune restarted by itself";
     board.Loopmusic();
     EXPECT_LT(board.MediaPlayer1.Position(), board.MediaPlayer1.Length());
+    // Over the next buffers, while what was rendered before the rewind is still being heard, the tune
+    // must not look as if it were at its end again, or the next ticks would rewind it over and over.
+    for (int i = 0; i < 15; ++i) {
+        testing::pause(10ms);
+        ASSERT_LT(board.MediaPlayer1.Position(), board.MediaPlayer1.Length()) << "after " << 10 * (i + 1) << " ms";
+    }
     EXPECT_TRUE(waitUntil([&] { return board.MediaPlayer1.Position() > 0; }));
 }
 
