@@ -86,9 +86,9 @@ QRect Mainpic::differing(const QRect& rect)
         const quint32* now = composedRow(y);
         auto* was = reinterpret_cast<quint32*>(shown_.scanLine(y));
         if (std::memcmp(now + area.left(), was + area.left(), sizeof(quint32) * area.width()) == 0) continue;
+        // The rows differ, so both scans stop inside the area.
         int first = area.left();
-        while (first <= area.right() && now[first] == was[first]) ++first;
-        if (first > area.right()) continue;
+        while (now[first] == was[first]) ++first;
         int last = area.right();
         while (now[last] == was[last]) --last;
         std::memcpy(was + first, now + first, sizeof(quint32) * (last - first + 1));
@@ -108,9 +108,8 @@ int scaleFor(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio
 
 int Mainpic::pixelScale() const { return scaleFor(devicePixelRatioF()); }
 
-QPoint Mainpic::screenOrigin() const
+QPoint Mainpic::screenOrigin(qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     const int scale = scaleFor(ratio);
     if (ratio == scale) return {};
     const int width = static_cast<int>(std::floor(Picturewidth * ratio));
@@ -122,7 +121,7 @@ QRect Mainpic::toWidget(const QRect& pictureRect, qreal ratio) const
 {
     const int scale = scaleFor(ratio);
     if (ratio == scale) return pictureRect;
-    const QPoint origin = screenOrigin();
+    const QPoint origin = screenOrigin(ratio);
     const qreal left = (origin.x() + pictureRect.left() * scale) / ratio;
     const qreal top = (origin.y() + pictureRect.top() * scale) / ratio;
     const qreal right = (origin.x() + (pictureRect.right() + 1) * scale) / ratio;
@@ -134,16 +133,17 @@ QRect Mainpic::toWidget(const QRect& pictureRect, qreal ratio) const
 QPointF Mainpic::widgetPoint(QPoint pixel) const
 {
     const qreal ratio = devicePixelRatioF();
-    const int scale = pixelScale();
-    const QPointF screen = QPointF(screenOrigin()) + (QPointF(pixel) + QPointF(0.5, 0.5)) * scale;
+    const int scale = scaleFor(ratio);
+    const QPointF screen = QPointF(screenOrigin(ratio)) + (QPointF(pixel) + QPointF(0.5, 0.5)) * scale;
     return screen / ratio;
 }
 
 QPoint Mainpic::pictureAt(QPointF at) const
 {
     // On a scaled screen the position can fall between picture pixels; the pixel is the one under it.
-    const QPointF screen = at * devicePixelRatioF() - QPointF(screenOrigin());
-    const int scale = pixelScale();
+    const qreal ratio = devicePixelRatioF();
+    const QPointF screen = at * ratio - QPointF(screenOrigin(ratio));
+    const int scale = scaleFor(ratio);
     return {static_cast<int>(std::floor(screen.x() / scale)), static_cast<int>(std::floor(screen.y() / scale))};
 }
 
@@ -167,7 +167,7 @@ void Mainpic::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     ratio_ = ratio;
-    const int scale = pixelScale();
+    const int scale = scaleFor(ratio);
     if (ratio == scale) {
         // Only the rectangles the tick changed reach the screen; a whole scale factor keeps hard pixel edges.
         for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
@@ -175,7 +175,7 @@ void Mainpic::paintEvent(QPaintEvent* event)
     }
     // In screen pixels from here: the picture at its whole scale, black around it.
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QPoint origin = screenOrigin();
+    const QPoint origin = screenOrigin(ratio);
     const QRect screenPicture(origin, QSize(Picturewidth * scale, Pictureheight * scale));
     const QRect screenWidget(0, 0, static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
     for (const QRect& margin : (QRegion(screenWidget) - QRegion(screenPicture))) painter.fillRect(margin, Qt::black);

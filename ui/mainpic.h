@@ -59,8 +59,8 @@ private:
     QRect differing(const QRect& rect);
     // Row y of what should be on screen: the picture's own row, or a copy of it with the outline over it.
     const quint32* composedRow(int y);
-    // The picture's top-left corner in screen pixels of the widget.
-    QPoint screenOrigin() const;
+    // The picture's top-left corner in screen pixels of the widget, at this pixel ratio.
+    QPoint screenOrigin(qreal ratio) const;
     // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
     QRect toWidget(const QRect& pictureRect, qreal ratio) const;
 
