@@ -188,7 +188,8 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     const Textmask& mask = maskFor(want.text);
     const int width = right - Textleft;
 
-    if (!force && line.drawn && keep > 0) {
+    const bool partly = !force && line.drawn && keep > 0;
+    if (partly) {
         // A countdown changes a digit or two a tick: writing and then sending the whole line would touch
         // forty times the pixels that change.
         const int limit = std::min(keep, width);
@@ -209,22 +210,18 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
                 first = y;
             last = y;
         }
-        line.text = want.text;
-        line.colour = colour;
-        line.mask = mask;
         if (first >= 0)
             changed_.emplace_back(Textleft + left, top + first, rightmost - left, last - first + 1);
-        return false;
+    } else {
+        for (int y = 0; y < Bandheight; ++y)
+            paintColumns(pixel(Textleft, top + y), rowRuns(mask, y, width), 0, width, colour);
+        changed_.emplace_back(Textleft, top, width, Bandheight);
     }
-
     line.text = want.text;
     line.colour = colour;
     line.drawn = true;
     line.mask = mask;
-    for (int y = 0; y < Bandheight; ++y)
-        paintColumns(pixel(Textleft, top + y), rowRuns(mask, y, width), 0, width, colour);
-    changed_.emplace_back(Textleft, top, width, Bandheight);
-    return true;
+    return !partly;
 }
 
 void Playfield::copyTile(int tile, int x, int y)
