@@ -31,6 +31,10 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
     auto fail = [&name](int error) {
         return MediaError(name + ": " + std::strerror(error));
     };
+    auto tooLarge = [&name](const std::string& size) {
+        return MediaError(name + ": the file is too large for a sound (" + size + "at most " +
+                          std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+    };
     // Without O_NONBLOCK a pipe under the file's name would hold the start-up until something wrote to it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -45,9 +49,7 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
     if (!S_ISREG(info.st_mode))
         throw MediaError(name + ": not a sound file but a device, pipe or socket");
     if (static_cast<std::uint64_t>(info.st_size) > Maxsoundfilebytes)
-        throw MediaError(name + ": the file is too large for a sound (" +
-                         std::to_string((static_cast<std::uint64_t>(info.st_size) + (1u << 20) - 1) >> 20) + " MB; at most " +
-                         std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+        throw tooLarge(std::to_string((static_cast<std::uint64_t>(info.st_size) + (1u << 20) - 1) >> 20) + " MB; ");
 
     // The size is only a hint: the file may shrink or grow while it is read, but never past the limit.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
@@ -55,8 +57,7 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
     for (;;) {
         if (have == bytes.size()) {
             if (bytes.size() > Maxsoundfilebytes)
-                throw MediaError(name + ": the file is too large for a sound (at most " +
-                                 std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+                throw tooLarge("");
             bytes.resize(bytes.size() + 65536);
         }
         const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
