@@ -97,7 +97,10 @@ std::string directoryOf(const std::string& path)
 
 std::string nameOf(const std::string& path) { return path.substr(directoryOf(path).size()); }
 
-std::string temporaryFor(const std::string& target) { return target + ".tmp" + std::to_string(::getpid()); }
+// A save writes "<name>.tmp<process id>" beside the file; the start-up clears those a killed save left.
+constexpr const char* Temporarymark = ".tmp";
+
+std::string temporaryFor(const std::string& target) { return target + Temporarymark + std::to_string(::getpid()); }
 
 }  // namespace
 
@@ -200,7 +203,7 @@ void Configfile::removeStaleTemporaries()
         return;  // the load itself reports what is wrong with the path
     }
     const std::string directory = directoryOf(target);
-    const std::string prefix = nameOf(target) + ".tmp";
+    const std::string prefix = nameOf(target) + Temporarymark;
     std::vector<std::string> names;
     if (ops_.listdir(directory.empty() ? "." : directory, names) != 0)
         return;
