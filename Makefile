@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake: `make play` and `make test` set everything up on a fresh Debian 12 machine.
 BUILD     ?= build
 ASAN      ?= build-asan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it holds the game, the playfield picture, the tick timer, the sound and the menu, and
 // runs the start and the end of the program.
 #include "gyrellform.h"

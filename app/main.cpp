@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one application, one main window, the start-up and the event loop until the quit.
 #include <QApplication>
 #include <exception>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one Drawscreen on a full board with a message and the queue column, hot and with the CPU caches cold.
 #include <QGuiApplication>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Starts a program and prints its process id and the milliseconds until its main window is on screen. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor under the whole-program figures: what any Qt program costs on this machine for a 16 ms timer
 // alone, and for the same timer sending one small rectangle of pixels to the X server a tick, as the
 // arcade countdown does. The game cannot cost less than these.

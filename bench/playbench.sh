@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures under Xvfb and openbox: the program plays each case for a while and we read its
 # threads from /proc: CPU time (percent of one core), wakeups (voluntary context switches) per second,
 # peak memory, and the time from start to the main window on screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make bench`: the micro-benchmarks, then the whole program under Xvfb, printed as one table of medians
 # with their spread. The machine may be shared, so the load average is printed with it.
 # Usage: run.sh <build directory> [seconds per whole-program run] [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio callback's cost (percent of one core for the sound it makes) and the start-up cost of the sound.
 #include "soundboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the rules alone, on a mid-game board with a block in flight.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "New High Score!" name entry: one field, one OK button, no way to decline the entry.
 #include "gyrellhigh.h"
 

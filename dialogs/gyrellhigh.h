@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry shown when a score earns a place in a high-score table.
 #pragma once
 

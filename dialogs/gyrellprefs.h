@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: starting level, sound, music, training mode and game style.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: fixed texts, of which the three about the style follow the style in force.
 #include "helpdialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless "About" window: credits on the left, the rules of the current style on the right.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio groups laid out the classic way: the items share the height below the title in equal rows.
 #include "radiogroup.h"
 

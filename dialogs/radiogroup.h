@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A titled group of radio buttons addressed by item index, where "no item selected" is a state of its own.
 // Like the desktop's own groups it is one stop for Tab, on the selected item (the first when none is), and
 // the arrow keys move the selection within it.

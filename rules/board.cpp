@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a level's board, advancing the queue, and the counter arithmetic shared by the rules.
 #include <algorithm>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few things the rules need from the window side; the game window implements it, tests fake it.
 #pragma once
 

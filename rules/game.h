@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game rules: launching and flight, matching and scoring, new game, game over and the order of a tick.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the running game: the block in flight, the queue of upcoming colours and the counters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the board stands on the playfield picture: shared by the press mapping, the drawing and the
 // keyboard cursor, so that they can never disagree.
 #pragma once

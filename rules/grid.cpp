@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture form of a board, so that tests and bug reports show the board they mean.
 #include "grid.h"
 

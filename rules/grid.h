@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 18 by 18 board of cell codes, launcher ring included, and a picture form for tests and bug reports.
 #pragma once
 

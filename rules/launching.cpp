@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a press or a spent countdown into a block in flight, and moving that block one cell per tick.
 
 #include "game.h"

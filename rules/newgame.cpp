@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game, the order of one tick, game over, and offering a finished game's score to a high-score table.
 #include "game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status panel says for a given state of the game: texts, colours and the queue column.
 #include "panel.h"
 

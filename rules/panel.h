@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status panel says: its lines with their texts and colours, and what the queue column shows,
 // worked out from the game and the record. The drawing only turns this into pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random source: a 64-bit Mersenne Twister, seeded from the clock at every new game.
 #include "random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one pseudo-random source; tests seed it (and pin its clock) so that a game replays exactly.
 #pragma once
 

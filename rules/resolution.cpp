@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board resolution of every tick: animations, lines of three or more, scoring and the level advance.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's way round the launcher ring: which launcher an arrow key leads to from the one it is on.
 #include "ringcursor.h"
 

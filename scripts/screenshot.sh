@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the picture at the top of the README: the installed game started by its launcher for a new player
 # under an X server of its own, a strategic game with a few blocks fired, the window cut out with its frame.
 # Usage: screenshot.sh <build directory> <output .png>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the Windows-1252 bytes stored in high-score names and the UTF-8 text the window shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loadprefs and Saveprefs over a thin seam of POSIX file operations.
 #include "configfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing "gyrell.cfg", the one file that keeps the settings and high scores between runs.
 #pragma once
 

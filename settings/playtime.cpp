@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play-time accumulation at quit and the play-time message.
 #include "playtime.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock the play time is measured with, the accumulation at quit and the message that shows a run's length.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in defaults and the name slot of a high-score entry.
 #include "prefsdata.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record kept between runs, laid out byte for byte as it is stored in gyrell.cfg.
 #pragma once
 

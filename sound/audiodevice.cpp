@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the output once for the whole game and mixes in float, limiting before the 16-bit output; with
 // nothing to play, its thread rests instead of mixing silence 86 times a second.
 #include "audiodevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one audio output: an SDL device whose callback mixes the music and the effect voices.
 #pragma once
 

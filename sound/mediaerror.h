@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media error: a sound file or the sound device that cannot be opened.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict reader of chunk structure, delta times and event lengths; it keeps no events.
 #include "midifile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a Standard MIDI File completely and measures it, before the synthesiser ever sees it.
 #pragma once
 

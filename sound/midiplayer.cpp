@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FluidSynth only queues a file and reports nothing, so the file is checked here first; the player's
 // tick runs on past the end through the release tail, so Position is clamped to Length.
 #include "midiplayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tune's player: a FluidSynth MIDI player whose synthesiser the device's callback renders.
 #pragma once
 

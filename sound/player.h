@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sound player as the game drives it: the tune's player and the four effect players share it.
 #pragma once
 

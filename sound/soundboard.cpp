@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players are members built in the order of the files, so a failing file leaves nothing open.
 #include "soundboard.h"
 

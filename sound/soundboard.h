@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's five media players on one audio device, and the game's calls on them.
 #pragma once
 

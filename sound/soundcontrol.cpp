@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The call sequences here are exactly those the game has always made, in their order.
 #include "soundcontrol.h"
 

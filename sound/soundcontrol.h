@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game does with its five players: the switches, the tune's loop, the effect requests and the
 // shutdown, written against the Player interface so that a recording fake can stand in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a sound file whole, turning the system's reason for a failure into the media error's text.
 #include "soundfiles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sound files come from: the current directory in the game, a stand-in in the tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads through SDL_LoadWAV from memory and converts with SDL's converter to float stereo.
 #include "waveplayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An effect player: one wave file, converted once to the mixer's format, played as one voice.
 #pragma once
 

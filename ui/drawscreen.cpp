@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing step: board tiles, the status panel's text lines and the queue column, drawn incrementally.
 #include "drawscreen.h"
 

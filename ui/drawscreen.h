@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield picture and the drawing step that redraws the board and status panel on every tick.
 #pragma once
 

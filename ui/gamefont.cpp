@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the embedded Liberation Sans once and hands out the game's font settings.
 #include "gamefont.h"
 

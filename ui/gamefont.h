@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one typeface, Liberation Sans embedded as a resource, crisp and hinted like the original look.
 #pragma once
 

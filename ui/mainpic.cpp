@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield picture of the main window: shows the 640×400 bitmap and reports presses in its pixels.
 #include "mainpic.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's modal message boxes, each opened through the modal helper so the game timer behaves.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the game opens a modal box: a running game timer keeps its ticks inside the box's loop.
 #include "modal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens modal boxes and dialogs so that the game keeps ticking behind them when its timer is on.
 #pragma once
 

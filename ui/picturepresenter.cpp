@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's repaint of a few small rectangles costs half again as much CPU as handing the same pixels to the X
 // server ourselves, so on X11 the changed rectangles go into the window with one PutImage each. Qt still
 // paints the widget whenever X asks for the window's pixels again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts rectangles of a picture on a widget's part of the screen: straight to the X server where that gives
 // the very same pixels, through Qt's painting everywhere else.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the built-in pictures from the resources, always in the 32-bit format the drawing copies from.
 #include "pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures, drawn at build time and compiled into the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: exact texts and places, the style texts chosen on activation, one window only.
 #include <QLabel>
 #include <QPushButton>

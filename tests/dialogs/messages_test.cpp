@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message boxes are wide enough for their caption, however short their text.
 #include <QFontMetrics>
 #include <QMessageBox>

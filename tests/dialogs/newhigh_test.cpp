@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry: its layout, the 100-character field that keeps its text, focus, Enter, and the close box.
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog on its own: layout, tab order, how the record shows in the controls and back.
 #include <QCheckBox>
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each dialog offscreen into a PNG in the build tree, for a person to look at.
 #include <QDir>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing step gives the pixels of the drawing rules, tick by tick, whatever it skips or caches.
 #include <QDir>
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the drawing tests inside a QGuiApplication on the offscreen platform, which fonts need.
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures hold the colours the board and panel are known by, and the game font is the crisp one.
 #include <QFontInfo>
 #include <QFontMetrics>

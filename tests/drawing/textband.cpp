@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers that draw text lines with QPainter directly, independent of the playfield's text cache.
 #include "textband.h"
 

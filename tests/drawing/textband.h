@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: a text line drawn the plain way, and the colours found in a part of a picture.
 #pragma once
 

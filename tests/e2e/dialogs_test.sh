@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game through the dialogs, under its own X server and window manager: help, preferences, a scored
 # strategic game, the high-score name and the quit, with a screenshot of each dialog for a person to look at.
 # Usage: dialogs_test.sh <gyrell binary> <sounds directory> [screenshot directory]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under its own X server and window manager, driven by xdotool and read from screenshots.
 # Usage: e2e_test.sh <gyrell binary> <sounds directory> [screenshot directory]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program killed with SIGKILL while it saves at quit: at random moments after the play-time box is
 # closed, and just before each file operation of the save (through a preloaded library, see killat.c), once
 # over a good settings file and once over an unreadable one. After every kill "gyrell.cfg" must be the old

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the game by the kill test only: kills it with SIGKILL just before the Nth file operation of its
 // settings save, so that every step of the save can be interrupted without a hook in the program.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: an X server and window manager of their own, waiting, finding the game's
 # windows and reading pixels from screenshots. Source it after setting `shots` and `work`; it sets DISPLAY.
 # Usage: xsession <first display number> <last display number>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the tune: the check before the synthesiser either measures a sane file or refuses it.
 #include "midifile.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a fixed time from the kept corpus; what it finds new, and any crash, goes to the
 # work folder, so the corpus in the source tree only changes by hand.
 # Usage: run.sh <fuzz binary> <corpus folder> <work folder> <seconds>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as gyrell.cfg: loaded as the record or refused with the input/output error, the names read
 // and converted within their slots, and a loaded record saved and read back unchanged.
 #include "codepage.h"

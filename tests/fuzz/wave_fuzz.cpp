@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a wave effect: loaded into a bounded sound at the device rate, or refused with the media error.
 #include "mediaerror.h"
 #include "waveplayer.h"

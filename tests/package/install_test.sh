@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays down: exactly the expected files, a desktop entry and software-centre metadata
 # that their validators accept, and one version in the package, the metadata, the changelog and the manual.
 # Usage: install_test.sh <build directory> <project version>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher, with the real program swapped for a stub that reports where it was started: the
 # player's directory, the links to the sounds of the installation started, the arguments and the exit status.
 # Usage: launcher_test.sh <build directory>

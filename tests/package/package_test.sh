@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end: build it, let lintian judge it, unpack it into a scratch tree and start the
 # unpacked launcher for a player with a fresh home under its own X server: the no-file notice, the main
 # window, the quit, and the settings file in the player's new directory that the second start reads.

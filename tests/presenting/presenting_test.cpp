@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield on a real X server: every frame read back from the server must be the picture, whether
 // the frames went straight to the server or through Qt's painting, and also after the window was covered.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a level and advancing the queue.
 #include <gtest/gtest.h>
 

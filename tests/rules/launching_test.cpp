@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses on the launcher ring, the flight of a block, hits, and the arcade countdown's automatic launch.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New game, the order of a tick, game over, and the high-score offer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status panel says, without any pixels: captions, numbers, colours and the queue column.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What closing the preferences means for the running game: which changes end it, and where its score goes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board resolution: animations, line finding with the in-flight exclusion, scoring and level advances.
 #include <gtest/gtest.h>
 

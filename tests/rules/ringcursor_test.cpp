@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard cursor's walk round the launcher ring, as key sequences from the starting launcher.
 #include <gtest/gtest.h>
 

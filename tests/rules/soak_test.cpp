@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Millions of ticks of whole games, both styles, training on and off, at every kind of starting level a
 // hand-edited file can hold, with random presses and activation changes; after every tick what must always
 // hold is checked, and the window side answers every box, running ticks inside those that leave the timer on.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a sanitizer wrote any report into the folder, and shows them; a test that was repeated after a
 # report, or a process whose status nobody checked, cannot hide one. Usage: reports.sh <folder>
 # A file without a report in it is shown but does not fail the run: LeakSanitizer writes "Unable to get

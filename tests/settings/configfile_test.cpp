@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving gyrell.cfg: the table of files, the failure texts, the atomic save and the kept backup.
 #include "configfile.h"
 

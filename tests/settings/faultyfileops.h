@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real file operations, one call of which can be told to fail or to kill the "process": how the tests reach
 // the error paths as root and stop a save at any step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play time of a run: its accumulation at quit and the message that shows it.
 #include "playtime.h"
 

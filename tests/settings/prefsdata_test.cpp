@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in defaults, checked byte for byte against the stored layout.
 #include "prefsdata.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary directory per test, and whole-file reads and writes for checking what lies on disk.
 #pragma once
 

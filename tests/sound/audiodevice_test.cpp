@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio device rests while nothing plays and wakes when a sound starts, on SDL's dummy driver.
 #include "audiodevice.h"
 #include "soundboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is really heard: the mixed output written by SDL's disk driver, measured as RMS.
 #include "soundboard.h"
 #include "testsounds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI check that FluidSynth does not make: complete files are measured, broken ones refused.
 #include "midifile.h"
 #include "midiwriter.h"

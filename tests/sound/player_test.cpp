@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contract the game relies on, checked on both real kinds of player with SDL's dummy output.
 #include "mediaerror.h"
 #include "midiplayer.h"

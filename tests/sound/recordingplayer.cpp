@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position model follows what the game relies on: Play at the end rewinds only with AutoRewind.
 #include "recordingplayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player that writes every call into a shared log and models only the position, for the game-side tests.
 #pragma once
 

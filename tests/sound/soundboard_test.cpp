@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five real players together: the switches and the loop on real playback, and the media errors.
 #include "soundboard.h"
 #include "testsounds.h"

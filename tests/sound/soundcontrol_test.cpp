@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's calls on its players: the switches, the tune's loop, the effect requests and the shutdown.
 #include "recordingplayer.h"
 #include "soundcontrol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in files are short, so that a test sees them end in a fraction of a second.
 #include "testsounds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small sound files made on the spot, an in-memory file reader and a wait for the audio thread.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording window side used by the rules tests.
 #include "fakefrontend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording stand-in for the window side, able to run ticks while one of its "modal boxes" is open.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal boxes a test makes the game open, one scripted step per box, from inside the box's loop.
 #include "modaldriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Acts on the modal boxes and dialogs a test makes the game open, from inside their own loops: the call that
 // opens one does not return until it closes.
 #pragma once

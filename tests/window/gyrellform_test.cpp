@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's wiring: start-up, menu and shortcuts, presses, ticks behind modal boxes, and the quit.
 #include <QAction>
 #include <QApplication>

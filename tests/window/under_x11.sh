@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a real X server with a window manager, where windows get frames and placement
 # follows X11's rules. Usage: under_x11.sh <program> [arguments...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the picture generator: colour arithmetic and the pictures it can draw.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background picture: blue frame, board well with the splash, colour-cycle legend and status panel.
 #include "art.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour arithmetic for the generator, rounded the same way everywhere so the pictures are reproducible.
 #include "art.h"
 

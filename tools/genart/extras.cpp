@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help dialog's picture and the application icon, in the style of the board.
 #include "art.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time generator of the built-in pictures: writes the tile strip, background, help picture and icons
 // (pictures at fixed sizes, and one scalable drawing).
 #include "art.h"

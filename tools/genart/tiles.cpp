@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile strip: sixteen 20-pixel tiles in blue sockets, drawn pixel by pixel so every edge stays crisp.
 #include "art.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Additive synthesis keeps every partial below Nyquist, so the effects need no filters against aliasing.
 #include "effects.h"
 

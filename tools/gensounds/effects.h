@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sound effects, synthesised as mono float samples at 44.1 kHz.
 #pragma once
 

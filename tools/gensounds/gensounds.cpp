@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's five sound files into the directory given as the only argument.
 #include "effects.h"
 #include "midiwriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serialises Miditrack events into a format-1 Standard MIDI File with delta times.
 #include "midiwriter.h"
 

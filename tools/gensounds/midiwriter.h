@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds Standard MIDI Files (format 1) from events at absolute ticks, for the tune and the tests.
 #pragma once
 

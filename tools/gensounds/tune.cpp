@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minor, 120 bpm: sections A, B and A' of eight bars; the last bars sit on E so that the loop
 // resolves into the A minor of the first bar, and a drum fill leads into the crash at tick 0.
 #include "tune.h"

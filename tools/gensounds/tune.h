@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background tune "Gyrell1.mid": melody, harmony, arpeggio, bass and drums, 24 bars that loop.
 #pragma once
 

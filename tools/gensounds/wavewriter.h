@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes mono 16-bit PCM wave files from float samples, for the generated sound effects and the tests.
 #pragma once
 
