@@ -82,7 +82,10 @@ void TGyrellform::createMenu()
     About1 = Game1->addAction(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), this, &TGyrellform::About1Click);
     Quit1 = Game1->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                              &TGyrellform::Quit1Click);
+    View1 = menuBar()->addMenu(QStringLiteral("&View"));
 }
+
+void TGyrellform::saveView() { saveViewsettings(view_); }
 
 void TGyrellform::Startoperations()
 {

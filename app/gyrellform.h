@@ -15,6 +15,7 @@
 #include "prefsdata.h"
 #include "random.h"
 #include "ringcursor.h"
+#include "viewsettings.h"
 
 class QAction;
 class QMenu;
@@ -66,6 +67,11 @@ public:
     QAction* Easy;
     QAction* About1;
     QAction* Quit1;
+    // Options beyond the game itself; each adds its own items here.
+    QMenu* View1;
+    Viewsettings& view() { return view_; }
+    // Keeps the view options for the next run.
+    void saveView();
 
     // Menu handlers.
     void Restart();
@@ -130,6 +136,7 @@ private:
     bool active_ = true;
     bool resting_ = false;
     Cellpos cursor_ = Ringstart;
+    Viewsettings view_ = loadViewsettings();
     bool cursorShown_ = false;
 };
 

@@ -155,8 +155,10 @@ private slots:
     {
         startWindow(defaults(Gamestyle::Arcade));
         const QList<QAction*> menus = form_->menuBar()->actions();
-        QCOMPARE(menus.size(), 1);
+        // The View menu follows, with what lies beyond the game itself.
+        QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->text(), QStringLiteral("&Game"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
         const QList<QAction*> items = menus[0]->menu()->actions();
         QCOMPARE(items.size(), 4);
         const QList<QPair<QString, QKeySequence>> expected = {
