@@ -74,10 +74,28 @@ private:
     void Arcadeadvance();
     void Gameoverstep();
 
+    // What the board resolution read when it last found nothing to do: the same again finds nothing again,
+    // so a quiet tick need not scan the board for lines.
+    struct Quietresolution {
+        Grid grid;
+        std::int8_t flightblock = 0;
+        std::int8_t flightcolumn = 0;
+        std::int8_t flightrow = 0;
+        std::int32_t style = 0;
+        std::int32_t target = 0;
+        bool valid = false;
+        bool operator==(const Quietresolution&) const = default;
+    };
+    Quietresolution resolutionInputs() const;
+
     Prefsdata& prefs_;
     Frontend& frontend_;
     Random& random_;
     bool settled_ = false;
+    Quietresolution quiet_;
+    // The state before the running tick, kept between ticks so its copy reuses the message's storage.
+    Grid gridBefore_;
+    Gamestate stateBefore_;
 };
 
 // Arithmetic on counters that a hand-edited settings file can push to the ends of their range.

@@ -25,8 +25,8 @@ void Game::Restart()
 
 void Game::Updategrid()
 {
-    const Grid gridBefore = grid;
-    const Gamestate stateBefore = state;
+    gridBefore_ = grid;
+    stateBefore_ = state;
     // 1. Keep the tune going.
     frontend_.loopMusic();
     // 2. Move the block in flight, or count down towards the automatic launch.
@@ -40,7 +40,7 @@ void Game::Updategrid()
     // 5. Game over once the last block has landed.
     if (state.Blocksleft <= 0 && state.Flightblock == 0) Gameoverstep();
     // The drawing above showed this same state: nothing that changes it could have run before it.
-    settled_ = grid == gridBefore && state == stateBefore;
+    settled_ = grid == gridBefore_ && state == stateBefore_;
 }
 
 void Game::Prefschanged(const Prefsdata& before)

@@ -19,8 +19,19 @@ std::int32_t levelTerm(std::int32_t level) { return level < 5 ? saturate32(5 - s
 
 }  // namespace
 
+Game::Quietresolution Game::resolutionInputs() const
+{
+    return {grid, state.Flightblock, state.Flightcolumn, state.Flightrow, prefs_.Style, state.Target, true};
+}
+
 void Game::Checkrows()
 {
+    // Nothing but the board, the block in flight, the style and the target decides what a resolution
+    // without lines does.
+    if (quiet_.valid && quiet_ == resolutionInputs()) return;
+    const Quietresolution before = resolutionInputs();
+    bool acted = false;
+
     // 1. Animations: vanishing frames and launcher flashes step on once per tick.
     for (Cell& code : grid.Cells) {
         if (code == Code::Vanish5) code = Code::Empty;
@@ -75,12 +86,18 @@ void Game::Checkrows()
 
     // A hand-edited starting level can leave the arcade target at 0 or below; the level still waits for a
     // line, or every tick of the slowed level message would open another one inside it.
-    if (prefs_.strategic() && occupied <= Strategicleft)
+    if (prefs_.strategic() && occupied <= Strategicleft) {
+        acted = true;
         Strategicadvance();
-    else if (prefs_.arcade() && eliminated >= std::max(state.Target, std::int32_t{1}))
+    } else if (prefs_.arcade() && eliminated >= std::max(state.Target, std::int32_t{1})) {
+        acted = true;
         Arcadeadvance();
-    else if (eliminated >= 1)
+    } else if (eliminated >= 1) {
+        acted = true;
         frontend_.requestSound(Sound::Eliminate);
+    }
+    const Quietresolution after = resolutionInputs();
+    quiet_ = !acted && after == before ? after : Quietresolution{};
 }
 
 void Game::Scorerows(std::int32_t eliminated)

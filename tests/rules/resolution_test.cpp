@@ -2,6 +2,8 @@
 // The board resolution: animations, line finding with the in-flight exclusion, scoring and level advances.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fakefrontend.h"
 
 namespace gyrell::testing {
@@ -426,6 +428,49 @@ TEST(ArcadeAdvance, aGameOverInsideTheMessageStartsTheNextGameAndTheOuterAdvance
     EXPECT_EQ(t.game.state.Blocksleft, 20);
     EXPECT_EQ(t.front.log.back(), "interval:1");
 }
+
+
+// A resolution that found nothing is not run again on the same inputs; whatever changes one of them
+// between ticks must still be resolved on the next.
+struct QuietCase {
+    const char* name;
+    std::function<void(Resolutiontable&)> change;
+    const char* expected;   // what the next resolution logs
+};
+
+class Quietboard : public ::testing::TestWithParam<QuietCase> {};
+
+TEST_P(Quietboard, aChangeAfterQuietTicksIsResolvedOnTheNextTick)
+{
+    // Twelve blocks, no line: a quiet arcade board.
+    Resolutiontable t(0, interiorPicture({{2, "12121212"}, {9, "34343434"}}));
+    t.game.state.Target = 99;
+    for (int i = 0; i < 3; ++i) t.game.Checkrows();
+    EXPECT_TRUE(t.front.log.empty());
+    const Grid quiet = t.game.grid;
+    GetParam().change(t);
+    t.game.Checkrows();
+    ASSERT_FALSE(t.front.log.empty());
+    EXPECT_EQ(t.front.log.front(), GetParam().expected);
+    EXPECT_NE(t.game.grid, quiet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolution, Quietboard, ::testing::Values(
+    QuietCase{"aLineWrittenIntoTheBoard", [](Resolutiontable& t) {
+        t.game.grid(5, 5) = 2; t.game.grid(6, 5) = 2; t.game.grid(7, 5) = 2; }, "sound:Eliminate"},
+    QuietCase{"theBlockInFlightLands", [](Resolutiontable& t) {
+        // The flying block stood in the line's column; once it is gone the waiting line counts.
+        t.game.grid(5, 5) = 2; t.game.grid(5, 6) = 2; t.game.grid(5, 7) = 2;
+        t.game.state.Flightblock = 2; t.game.state.Flightcolumn = 5; t.game.state.Flightrow = 7;
+        t.game.Checkrows();
+        t.game.Checkrows();
+        t.game.state.Flightblock = 0; }, "sound:Eliminate"},
+    QuietCase{"theStyleBecomesStrategicWithFewBlocksLeft", [](Resolutiontable& t) {
+        for (int c = 1; c <= 16; ++c) t.game.grid(c, 9) = 0;   // six blocks left
+        t.game.Checkrows();
+        t.game.Checkrows();
+        t.prefs.Style = 1; }, "timer:off"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gyrell::testing
