@@ -113,7 +113,8 @@ std::optional<int> handleCommandLine(int argc, char** argv)
         if (arg == ShowErrorOption && i + 1 < argc) return showLauncherError(argc, argv, argv[i + 1]);
         if (arg.starts_with("--help=") || arg.starts_with("--version=")) {
             const auto name = arg.substr(0, arg.find('='));
-            std::fprintf(stderr, "%s: option '%.*s' doesn't allow an argument\nTry '%s --help' for more information.\n",
+            std::fprintf(stderr,
+                         "%s: option '%.*s' doesn't allow an argument\nTry '%s --help' for more information.\n",
                          Program, static_cast<int>(name.size()), name.data(), Program);
             return 2;
         }

@@ -2,7 +2,10 @@
 # Debian's hardening flags for every optimised build, so the package made from any build folder carries them.
 # dpkg-buildflags decides them (fortify, stack protector, format checks, relro, bindnow); the build type keeps
 # deciding optimisation and debug information, and the sanitizer and fuzz builds are left alone.
-if(GYRELL_SANITIZE OR GYRELL_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+# GYRELL_HARDENED tells the package test whether to hold the program to them.
+option(GYRELL_HARDEN "Build with Debian's hardening flags (optimised builds only)" ON)
+set(GYRELL_HARDENED OFF)
+if(NOT GYRELL_HARDEN OR GYRELL_SANITIZE OR GYRELL_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
   return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
@@ -23,3 +26,4 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     add_compile_options(${flags})
   endif()
 endforeach()
+set(GYRELL_HARDENED ON)

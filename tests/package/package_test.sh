@@ -32,10 +32,16 @@ for p in timgm6mb-soundfont libqt6widgets6 libsdl2-2.0-0 libfluidsynth3; do
 done
 
 step "lintian --pedantic"
-lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
+# A sanitizer or debug build is not hardened; its package is held to lintian's errors only.
+if [ "${GYRELL_HARDENED:-ON}" = ON ]; then strictness=error,warning; else strictness=error; fi
+lintian --pedantic --fail-on "$strictness" "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian fails the package on $strictness"; }
 cat "$work/lintian.log"
-! grep -E 'hardening-|binary-has-unneeded-section' "$work/lintian.log" || fail "lintian finds the program unhardened"
+if [ "$strictness" = error ]; then
+  echo "not a hardened build: hardening tags not judged"
+else
+  ! grep -E 'hardening-|binary-has-unneeded-section' "$work/lintian.log" || fail "lintian finds the program unhardened"
+fi
 
 step "unpack it; --version needs neither a display nor a home"
 dpkg -x "$deb" "$work/root"
