@@ -81,13 +81,18 @@ bench: build
 
 .PHONY: package screenshot
 
-# The Debian package, gyrell_<version>_amd64.deb, in the build folder.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, gyrell_<version>_amd64.deb, from a build folder of its own holding only what ships: no
+# tests, no benchmarks, and only the Debian packages that build needs.
+PACKAGE_BUILD ?= build-package
+package:
+	@bash scripts/install-deps.sh --build
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # The picture at the top of the README, from the real game in play under an X server of its own.
 screenshot: build
 	@bash scripts/screenshot.sh $(BUILD) docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(TSAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(TSAN) $(FUZZ) $(PACKAGE_BUILD)

@@ -5,12 +5,14 @@
 #include <new>
 #include <memory>
 
+#include "commandline.h"
 #include "gyrellform.h"
 #include "messages.h"
 #include "soundboard.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto status = gyrell::handleCommandLine(argc, argv)) return *status;
     // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");

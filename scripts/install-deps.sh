@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the game and the tests need, and only those missing.
+# Installs the Debian packages the build, the game and the tests need, and only those missing; with --build,
+# only those the build of what ships and its Debian package need (`make package`).
+# Usage: install-deps.sh [--build]
 set -euo pipefail
 
-PACKAGES=(
+BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-dev libfluidsynth-dev libxcb1-dev
   fonts-liberation2
+  dpkg-dev file
+)
+
+PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )
 
+[ "${1:-}" = --build ] && PACKAGES=("${BUILD_PACKAGES[@]}")
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

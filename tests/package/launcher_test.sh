@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher, with the real program swapped for a stub that reports where it was started: the
-# player's directory, the links to the sounds of the installation started, the arguments and the exit status.
+# player's directory, the links to the sounds of the installation started, the arguments and the exit status;
+# and with homes it cannot use, what it says and the box it asks the program for.
 # Usage: launcher_test.sh <build directory>
 set -euo pipefail
 
@@ -38,7 +39,7 @@ launch() {
 linked() {
   local f
   for f in "${sounds[@]}"; do
-    [ "$(readlink -f "$1/$f")" = "$(readlink -f "$2/share/gyrell/$f")" ] || fail "$1/$f does not lead to $2"
+    [ "$(readlink -f "$1/$f")" = "$(readlink -f "$2/share/gyrell/sounds/$f")" ] || fail "$1/$f does not lead to $2"
   done
 }
 
@@ -68,7 +69,7 @@ cmp -s "$dir/gyrell.cfg" "$work/settings" || fail "the launcher touched gyrell.c
 # newer installation's sounds win, and are heard through a link to the launcher too.
 for f in "${sounds[@]}"; do rm "$dir/$f"; echo old >"$dir/$f"; done
 install "$work/two"
-echo new >"$work/two/share/gyrell/gyrell1.wav"
+echo new >"$work/two/share/gyrell/sounds/gyrell1.wav"
 mkdir -p "$work/path"
 ln -s "$work/two/bin/gyrell" "$work/path/gyrell"
 launch "$work/path/gyrell" "$work/home" -
@@ -78,5 +79,64 @@ linked "$dir" "$work/two"
 # Back to the first installation: its own sounds again.
 launch "$work/one/bin/gyrell" "$work/home" -
 linked "$dir" "$work/one"
+
+# Links left by an installation since removed, dangling or (a removed installation in the same folder)
+# pointing to themselves, are replaced too.
+rm -f "$dir/gyrell1.wav" "$dir/gyrell2.wav"
+ln -s "$work/gone/share/gyrell/sounds/gyrell1.wav" "$dir/gyrell1.wav"
+ln -s gyrell2.wav "$dir/gyrell2.wav"
+launch "$work/one/bin/gyrell" "$work/home" -
+linked "$dir" "$work/one"
+
+# A ~/.local installation: the player's directory and the installation's sounds share a parent, not a folder.
+rm -rf "$work/local"
+install "$work/local/.local"
+launch "$work/local/.local/bin/gyrell" "$work/local" -
+[ "$ran" = "$work/local/.local/share/gyrell" ] || fail "the ~/.local installation ran in $ran"
+linked "$ran" "$work/local/.local"
+launch "$work/local/.local/bin/gyrell" "$work/local" -
+linked "$ran" "$work/local/.local"
+
+# Without HOME, the home of the password database (through a stand-in getent, to keep off the real home).
+mkdir -p "$work/bin"
+printf '#!/bin/sh
+[ -z "${NO_ENTRY:-}" ] && echo "player:x:$(id -u):$(id -g)::%s:/bin/sh"
+' "$work/pwhome" \
+  >"$work/bin/getent"
+chmod +x "$work/bin/getent"
+status=0
+env -u HOME -u XDG_DATA_HOME PATH="$work/bin:$PATH" STUB_LOG="$work/log" "$work/one/bin/gyrell" || status=$?
+[ "$status" -eq 7 ] || fail "without HOME the launcher ended with $status"
+[ "$(head -n1 "$work/log")" = "$work/pwhome/.local/share/gyrell" ] || fail "without HOME it ran in $(head -n1 "$work/log")"
+
+# Homes where no folder can be made: status 1, the reason on stderr with the path, and the same words in a box
+# the program shows (when there is a display). --help and --version still reach the program.
+echo file >"$work/afile"
+while read -r home xdg path; do
+  rm -f "$work/log"
+  status=0
+  vars=(-u HOME -u XDG_DATA_HOME)
+  [ "$home" = - ] || vars+=(HOME="${home/WORK/$work}")
+  [ "$xdg" = - ] || vars+=(XDG_DATA_HOME="${xdg/WORK/$work}")
+  env "${vars[@]}" PATH="$work/bin:$PATH" NO_ENTRY=1 DISPLAY=:99 STUB_LOG="$work/log" "$work/one/bin/gyrell" \
+    2>"$work/err" || status=$?
+  path="${path/WORK/$work}"
+  [ "$status" -eq 1 ] || fail "with HOME '$home' and XDG_DATA_HOME '$xdg' the launcher ended with $status"
+  grep -qF "$path" "$work/err" || fail "the launcher does not name $path: $(cat "$work/err")"
+  [ -f "$work/log" ] || fail "no box asked for with HOME '$home'"
+  [ "$(sed -n 2p "$work/log")" = "--launcher-error $(sed 's/^gyrell: //' "$work/err")" ] ||
+    fail "the box says '$(sed -n 2p "$work/log")', stderr '$(cat "$work/err")'"
+done <<'CASES'
+WORK/afile - WORK/afile/.local/share/gyrell
+WORK/home WORK/afile WORK/afile/gyrell
+WORK/afile relative WORK/afile/.local/share/gyrell
+- - HOME
+CASES
+for option in --help --version; do
+  status=0
+  env HOME="$work/afile" STUB_LOG="$work/log" "$work/one/bin/gyrell" -style fusion "$option" || status=$?
+  [ "$status" -eq 7 ] && [ "$(sed -n 2p "$work/log")" = "-style fusion $option" ] ||
+    fail "$option did not reach the program: status $status, arguments '$(sed -n 2p "$work/log")'"
+done
 
 echo "PASS"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package end to end: build it, let lintian judge it, unpack it into a scratch tree and start the
-# unpacked launcher for a player with a fresh home under its own X server: the no-file notice, the main
-# window, the quit, and the settings file in the player's new directory that the second start reads.
+# The Debian package end to end: build it, let lintian judge it (no hardening tags), unpack it into a scratch
+# tree and start the unpacked launcher for a player with a fresh home under its own X server: the no-file
+# notice, the main window, the quit, and the settings file in the player's new directory that the second start
+# reads. Then the same game installed under ~/.local, the box for a home where nothing can be made, and (as
+# root, when no gyrell package is installed already) the package installed, removed and installed again.
 # Usage: package_test.sh <build directory> <project version> [screenshot directory]
 set -euo pipefail
 
@@ -14,6 +16,11 @@ work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../e2e/xsession.sh
 source "$here/../e2e/xsession.sh"
+sounds=(Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav)
+
+installed=""
+uninstall() { [ -z "$installed" ] || dpkg -r gyrell >/dev/null 2>&1 || true; }
+trap 'uninstall; cleanup' EXIT
 
 step "build the package"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
@@ -24,16 +31,28 @@ for p in timgm6mb-soundfont libqt6widgets6 libsdl2-2.0-0 libfluidsynth3; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
 
-step "lintian"
-lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
+step "lintian --pedantic"
+# A sanitizer or debug build is not hardened; its package is held to lintian's errors only.
+if [ "${GYRELL_HARDENED:-ON}" = ON ]; then strictness=error,warning; else strictness=error; fi
+lintian --pedantic --fail-on "$strictness" "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian fails the package on $strictness"; }
+cat "$work/lintian.log"
+if [ "$strictness" = error ]; then
+  echo "not a hardened build: hardening tags not judged"
+else
+  ! grep -E 'hardening-|binary-has-unneeded-section' "$work/lintian.log" || fail "lintian finds the program unhardened"
+fi
 
-step "unpack it and start the launcher for a new player"
+step "unpack it; --version needs neither a display nor a home"
 dpkg -x "$deb" "$work/root"
 launcher="$work/root/usr/games/gyrell"
-export HOME="$work/home"
+! readelf -S "$work/root/usr/libexec/gyrell/gyrell" | grep -qE ' \.comment| \.note ' || fail "the program keeps .comment"
+echo file >"$work/afile"
+out="$(env -u DISPLAY HOME="$work/afile" "$launcher" --version)" || fail "--version through the launcher failed"
+[ "$(head -n1 <<<"$out")" = "gyrell (The Gyrell) $version" ] || fail "--version through the launcher: $out"
+
+step "start the unpacked launcher for a new player"
 unset XDG_DATA_HOME
-mkdir -p "$HOME"
-dir="$HOME/.local/share/gyrell"
 xsession 401 470
 
 closebox() {
@@ -50,32 +69,77 @@ quit() {
   waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
   wait "$gamepid" || fail "the launcher ended with status $?"
 }
+# Plays a start of a launcher for the player of HOME: "first" expects the no-file notice, "again" none; each
+# leaves a 1300-byte gyrell.cfg and the sounds linked to the given installation's.
+play() {
+  local launcher="$1" start="$2" shotname="$3" share="$4" f
+  "$launcher" &
+  gamepid=$!
+  pids+=($gamepid)
+  if [ "$start" = first ]; then
+    waitfor 150 boxwindow || fail "no notice at the first start of $launcher"
+    mainwindow >/dev/null && fail "the main window shows before the notice is closed"
+    shot "$shotname-notice"
+    closebox
+    waitfor 100 mainwindow || fail "no main window after the notice"
+  else
+    waitfor 150 mainwindow || fail "no main window at a later start of $launcher"
+    boxwindow >/dev/null && fail "a box shows at a later start although the file is there"
+  fi
+  shot "$shotname-main"
+  quit
+  [ "$(stat -c %s "$HOME/.local/share/gyrell/gyrell.cfg")" -eq 1300 ] || fail "no 1300-byte gyrell.cfg for $HOME"
+  for f in "${sounds[@]}"; do
+    [ "$(readlink -f "$HOME/.local/share/gyrell/$f")" = "$(readlink -f "$share/gyrell/sounds/$f")" ] ||
+      fail "$f for $HOME does not lead to $share"
+  done
+}
 
-"$launcher" &
-gamepid=$!
-pids+=($gamepid)
-waitfor 150 boxwindow || fail "no notice at the first start"
-mainwindow >/dev/null && fail "the main window shows before the notice is closed"
-shot 01-package-notice
-closebox
-waitfor 100 mainwindow || fail "no main window after the notice"
-shot 02-package-main
-quit
-[ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "no 1300-byte gyrell.cfg in $dir"
-for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do
-  [ "$(readlink -f "$dir/$f")" = "$(readlink -f "$work/root/usr/share/gyrell/$f")" ] ||
-    fail "$f in $dir does not lead to the unpacked package"
-done
-
+export HOME="$work/home"
+mkdir -p "$HOME"
+play "$launcher" first 01-package "$work/root/usr/share"
 step "start again: the file is read, no notice"
-cp "$dir/gyrell.cfg" "$work/first.cfg"
-"$launcher" &
+play "$launcher" again 02-package-second "$work/root/usr/share"
+
+step "a home that is a file: the reason in a box, with the path"
+status=0
+HOME="$work/afile" "$launcher" 2>"$work/err" &
 gamepid=$!
 pids+=($gamepid)
-waitfor 150 mainwindow || fail "no main window at the second start"
-boxwindow >/dev/null && fail "a box shows at the second start although the file is there"
-shot 03-package-second
-quit
-[ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes after the second run"
+waitfor 150 boxwindow || fail "no box for a home that is a file: $(cat "$work/err")"
+shot 03-no-folder
+closebox
+wait "$gamepid" || status=$?
+[ "$status" -eq 1 ] || fail "the launcher ended with $status for a home that is a file"
+grep -qF "$work/afile/.local/share/gyrell" "$work/err" || fail "stderr does not name the folder: $(cat "$work/err")"
+
+step "cmake --install --prefix ~/.local, as a player would"
+export HOME="$work/local"
+mkdir -p "$HOME"
+cmake --install "$build" --prefix "$HOME/.local" >/dev/null
+play "$HOME/.local/bin/gyrell" first 04-local "$HOME/.local/share"
+play "$HOME/.local/bin/gyrell" again 05-local-second "$HOME/.local/share"
+
+step "the package installed, removed and installed again"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: installing the package needs root"
+elif dpkg-query -W -f='${Status}' gyrell 2>/dev/null | grep -q installed; then
+  echo "SKIP: a gyrell package is installed already and stays as it is"
+else
+  export HOME="$work/system"
+  mkdir -p "$HOME"
+  installed=yes
+  dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i"; }
+  play /usr/games/gyrell first 06-installed /usr/share
+  dpkg -r gyrell >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r"; }
+  for f in "${sounds[@]}"; do
+    [ "$(readlink "$HOME/.local/share/gyrell/$f")" = "/usr/share/gyrell/sounds/$f" ] ||
+      fail "after the removal $f leads to '$(readlink "$HOME/.local/share/gyrell/$f")'"
+  done
+  dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i again"; }
+  play /usr/games/gyrell again 07-reinstalled /usr/share
+  dpkg -r gyrell >/dev/null 2>&1 || fail "dpkg -r at the end"
+  installed=""
+fi
 
 echo "PASS (screenshots in $shots)"
