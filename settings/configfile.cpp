@@ -445,7 +445,8 @@ void Configfile::Saveprefs(const Prefsdata& prefs)
         if (!exists) {
             // Nothing to merge with; but another copy may create the file at this very moment.
             Diskrecord none;
-            writeFile(target, prefs, 0644, -1, &none);
+            if (!writeFile(target, prefs, 0644, -1, &none))
+                continue;
         } else {
             const int fd = openLocked(target);
             if (fd < 0) {
@@ -488,9 +489,9 @@ void Configfile::writeInPlace(int fd, const Prefsdata& prefs, off_t size)
 }
 
 // With `lockedFd` -1 there was no file: the new one takes the name only if it is still free, and this
-// returns without writing when another copy was quicker (the caller then merges with that one). Otherwise
-// the file open at `lockedFd` is replaced; `disk` is what it held.
-void Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
+// returns false without writing when another copy was quicker (the caller then merges with that one).
+// Otherwise the file open at `lockedFd` is replaced; `disk` is what it held.
+bool Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
                            const Diskrecord* disk)
 {
     // In the same directory, so that the rename is atomic.
@@ -506,7 +507,7 @@ void Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mo
         if ((error == EACCES || error == EPERM) && lockedFd >= 0 && disk->whole() &&
             disk->size >= static_cast<off_t>(Prefsdatasize)) {
             writeInPlace(lockedFd, prefs, disk->size);
-            return;
+            return true;
         }
         raise(error);
     }
@@ -536,12 +537,12 @@ void Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mo
             ops_.unlink(temporary);
         } else if (errno == EEXIST) {
             ops_.unlink(temporary);
-            return;
+            return false;
         } else if (!noHardLinks(errno) || ops_.rename(temporary, target) != 0) {
             fail(errno, false);
         }
         syncDirectory(target);
-        return;
+        return true;
     }
 
     // A file unreadable at this moment is kept aside rather than overwritten, under a name of its own
@@ -565,6 +566,7 @@ void Configfile::writeFile(const std::string& target, const Prefsdata& prefs, mo
         fail(error, false);
     }
     syncDirectory(target);
+    return true;
 }
 
 // The new name lives in the directory: flushed too, so that it survives a power cut.

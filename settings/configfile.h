@@ -123,7 +123,7 @@ private:
     Diskrecord readRecord(int fd, Prefsdata& prefs);
     std::string keepAside(const std::string& target, const Diskrecord& disk, bool mayMove, Keeping* how = nullptr);
     bool sameContent(const std::string& path, const Diskrecord& disk);
-    void writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
+    bool writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
                    const Diskrecord* disk);
     void writeInPlace(int fd, const Prefsdata& prefs, off_t size);
     void syncDirectory(const std::string& target);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +205,33 @@ TEST_F(SharedfileTest, TwoCopiesStartedWithoutAFileBothKeepTheirEntries)
               (Places{{"A", 70}, {"B", 60}, {"Odo Pellwick", 50}, {"Mira Stoane", 50}, {"Tam Hirsk", 30}}));
 }
 
+// The other copy creates the file between this copy's test for it and the new file taking the name.
+TEST_F(SharedfileTest, ACopyThatCreatesTheFileFirstIsMergedWithNotOverwritten)
+{
+    struct Racingops : Faultyfileops {
+        std::function<void()> beforeLink;
+        int link(const std::string& from, const std::string& to) override
+        {
+            if (auto race = std::exchange(beforeLink, nullptr)) race();
+            return Faultyfileops::link(from, to);
+        }
+    } racing;
+    Configfile a(path(), racing);
+    Prefsdata pa;
+    ASSERT_FALSE(a.Loadprefs(pa));
+    entername(pa, 1, "A", 70);
+    racing.beforeLink = [&] {  // what the other copy's finished save leaves
+        Prefsdata pb;
+        Defaultprefs(pb);
+        entername(pb, 1, "B", 60);
+        dir.write("gyrell.cfg", std::string(reinterpret_cast<const char*>(&pb), sizeof pb));
+    };
+    a.Saveprefs(pa);
+    EXPECT_EQ(placesOf(ondisk().Arcadescores),
+              (Places{{"A", 70}, {"B", 60}, {"Odo Pellwick", 50}, {"Mira Stoane", 50}, {"Tam Hirsk", 30}}));
+    EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
+}
+
 // Real processes saving at the same moments, many times: the lock lets no save read a file that another
 // is about to replace, so no share of the play time is lost.
 TEST_F(SharedfileTest, TwoProcessesSavingAtOnceLoseNoPlayTime)
@@ -224,8 +252,9 @@ TEST_F(SharedfileTest, TwoProcessesSavingAtOnceLoseNoPlayTime)
                 Configfile file(path(), quick);
                 Prefsdata prefs;
                 file.Loadprefs(prefs);
+                const double loaded = prefs.Playtime;  // the other may have saved already
                 for (int n = 1; n <= Saves; ++n) {
-                    prefs.Playtime = n * 0.25;
+                    prefs.Playtime = loaded + n * 0.25;
                     file.Saveprefs(prefs);
                 }
             } catch (...) {
