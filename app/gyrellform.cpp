@@ -94,9 +94,9 @@ void TGyrellform::Startoperations()
         found = configfile_->Loadprefs(prefs_);
         if (found) checkprefs();
     } catch (const InOutError& error) {
-        // An unreadable file: say so, then play on with the defaults. The players stay off and the no-file
-        // notice is not shown, since there was a file; the next save keeps the unreadable one aside.
-        showError(nullptr, QString::fromStdString(error.what()));
+        // An unreadable file: say so and where it was kept, then play on with the defaults. The players stay
+        // off and the no-file notice is not shown, since there was a file.
+        showError(nullptr, QString::fromStdString(configfile_->failureText(error)));
         Defaultprefs(prefs_);
         found = true;
     }

@@ -6,11 +6,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
+#include <functional>
 
+#include "codepage.h"
 #include "gamefont.h"
 
 namespace gyrell {
+
+namespace {
+
+// Refuses, as it is typed or pasted, any text with a character the stored name cannot hold, rather than
+// letting it turn into "?" at the save.
+class Namevalidator : public QValidator {
+public:
+    Namevalidator(std::function<void()> refused, QObject* parent) : QValidator(parent), refused_(std::move(refused)) {}
+
+    State validate(QString& input, int&) const override
+    {
+        for (const char32_t c : input.toUcs4()) {
+            if (!Nameholds(c)) {
+                refused_();
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> refused_;
+};
+
+}  // namespace
 
 TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 {
@@ -34,9 +62,20 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TNewhigh::Button1Click);
 
     setTabOrder(Nameentry, Button1);
+    // Made last, so that it stands after the button in the focus chain.
+    Namehint = new QLabel(Refusedhint, this);
+    Namehint->setTextFormat(Qt::PlainText);
+    Namehint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int hintLeft = Label1->width() + 4;
+    Namehint->setGeometry(hintLeft, 0, 377 - hintLeft, 13);
+    Namehint->hide();
+    Nameentry->setValidator(new Namevalidator([this] { Namehint->show(); }, Nameentry));
+    connect(Nameentry, &QLineEdit::textEdited, Namehint, &QWidget::hide);
+
     Label1->setObjectName("Label1");
     Nameentry->setObjectName("Nameentry");
     Button1->setObjectName("Button1");
+    Namehint->setObjectName("Namehint");
     setObjectName("Newhigh");
 }
 
@@ -56,6 +95,7 @@ void TNewhigh::Button1Click()
 void TNewhigh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    Namehint->hide();
     // The last name stands selected, so Enter keeps it and typing replaces it.
     Nameentry->setFocus(Qt::ActiveWindowFocusReason);
     Nameentry->selectAll();

@@ -26,9 +26,13 @@ public:
     // Takes the field's text as the confirmed name and closes the dialog.
     void Button1Click();
 
+    // Shown beside Label1 when a character was refused.
+    static constexpr const char* Refusedhint = "That character cannot be kept in a name.";
+
     QLabel* Label1;
     QLineEdit* Nameentry;
     QPushButton* Button1;
+    QLabel* Namehint;
 
 protected:
     void showEvent(QShowEvent* event) override;

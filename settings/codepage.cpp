@@ -51,6 +51,13 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
+bool Nameholds(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
+        return false;
+    return c == U'?' || fromUnicode(c) != '?';
+}
+
 std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;

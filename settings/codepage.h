@@ -11,6 +11,10 @@ namespace gyrell {
 // 0x9D) map to the C1 controls of the same number, so that a name read from a file converts back unchanged.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// Whether a high-score name can hold the character: Windows-1252 has it, and it is no control character
+// (a tab, a newline, an escape would be stored raw and drawn as boxes).
+bool Nameholds(char32_t c);
+
 // A character Windows-1252 cannot hold, and every malformed UTF-8 sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view utf8);
 

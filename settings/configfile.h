@@ -35,6 +35,9 @@ public:
     virtual int open(const std::string& path, int flags, mode_t mode) = 0;
     virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
     virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
+    virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) = 0;
+    virtual int ftruncate(int fd, off_t length) = 0;
+    virtual int flock(int fd, int operation) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;
     virtual int rename(const std::string& from, const std::string& to) = 0;
@@ -56,6 +59,9 @@ public:
     int open(const std::string& path, int flags, mode_t mode) override;
     ssize_t read(int fd, void* buffer, size_t count) override;
     ssize_t write(int fd, const void* buffer, size_t count) override;
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
+    int ftruncate(int fd, off_t length) override;
+    int flock(int fd, int operation) override;
     int fsync(int fd) override;
     int close(int fd) override;
     int rename(const std::string& from, const std::string& to) override;
@@ -68,10 +74,14 @@ public:
 // The settings file: exactly one 1300-byte Prefsdata record, no header, read and written as it stands.
 //
 // After Loadprefs has thrown, the record holds as much as was read (the rest 0). The caller shows the error
-// and then applies Defaultprefs itself and goes on as if there were no file, but without the no-file notice
-// and without applying the sound switches. The next Saveprefs first keeps the unreadable file as
-// "<file>.bak" (a second name for it, so that the file's own name never goes missing), so nothing the
-// player had is lost.
+// (failureText) and then applies Defaultprefs itself and goes on as if there were no file, but without the
+// no-file notice and without applying the sound switches. A regular file that opened but could not be read
+// is given a second name at once, "<file>.bak" or the first free "<file>.bak.N" (one holding the same bytes
+// is reused, one that differs never replaced), so that the box can say where the old record is.
+//
+// Several copies of the game may share the file. Every save takes an exclusive lock on the file (flock) and
+// writes what is on disk merged with this copy's record (Mergerecord): each copy's new high scores and its
+// own share of the play time survive whichever quits last.
 class Configfile {
 public:
     explicit Configfile(std::string path = "gyrell.cfg");
@@ -85,26 +95,47 @@ public:
     // changes the file; removes the temporary files of saves that were killed. Throws InOutError.
     bool Loadprefs(Prefsdata& prefs);
 
-    // Replaces the file with the record, atomically: a temporary file in the same directory is written,
-    // flushed to disk and renamed over the old one, and the directory is flushed, so a failure or a crash
-    // leaves the old file or the new one, whole. A read-only file refuses with "File access denied"; a
-    // symbolic link has its target replaced if that is a regular file or does not exist yet, and any other
-    // target refuses with "File access denied". Throws InOutError.
+    // Writes the record merged with what the file holds now (see above) under the file's lock. May be called
+    // any number of times in a run, each time with the whole record and Playtime as loaded plus the run so
+    // far. The file is replaced atomically: a temporary file in the same directory is written, flushed to
+    // disk and renamed over the old one, and the directory is flushed, so a failure or a crash leaves the
+    // old file or the new one, whole. In a directory where no new file can be made, a readable file of at
+    // least 1300 bytes is overwritten in place instead. A file unreadable at that moment is kept aside first
+    // as after a failed load. A read-only file refuses with "File access denied"; a symbolic link has its
+    // target replaced if that is a regular file or does not exist yet, and any other target refuses with
+    // "File access denied". Throws InOutError.
     void Saveprefs(const Prefsdata& prefs);
 
     bool loadFailed() const { return loadFailed_; }
     const std::string& path() const { return path_; }
+    // The path the unreadable file was kept under by the last failed load; empty when it was not kept.
+    const std::string& keptAside() const { return keptAside_; }
+    // The error box's text for a failed load: the error, and where the old file was kept.
+    std::string failureText(const InOutError& error) const;
 
 private:
+    struct Diskrecord;
+    enum class Keeping { Reused, Linked, Moved };
+
     std::string resolvedPath();
     void removeStaleTemporaries();
-    void writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode);
+    int openLocked(const std::string& target);
+    Diskrecord readRecord(int fd, Prefsdata& prefs);
+    std::string keepAside(const std::string& target, const Diskrecord& disk, bool mayMove, Keeping* how = nullptr);
+    bool sameContent(const std::string& path, const Diskrecord& disk);
+    bool writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
+                   const Diskrecord* disk);
+    void writeInPlace(int fd, const Prefsdata& prefs, off_t size);
     void syncDirectory(const std::string& target);
 
     std::string path_;
     Posixfileops posix_;
     Fileops& ops_;
     bool loadFailed_ = false;
+    std::string keptAside_;
+    // What this copy last loaded or saved, the ground its changes are measured from at the next save.
+    Prefsdata known_{};
+    bool haveKnown_ = false;
 };
 
 }  // namespace gyrell

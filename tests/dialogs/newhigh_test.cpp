@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The name entry: its layout, the 100-character field that keeps its text, focus, Enter, and the close box.
+// The name entry: its layout, the 100-character field that keeps its text, focus, Enter, the close box, and
+// the characters it refuses.
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +104,59 @@ private slots:
         });
         QVERIFY(newhigh.ask().has_value());
         QVERIFY(stillOpen);
+    }
+
+    // What the record cannot hold never gets into the field, whether typed, composed or pasted; the hint
+    // says why, and goes at the next edit that is taken.
+    void charactersTheNameCannotHoldAreRefusedWithAHint_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("field");  // after "Al" was typed and the input given
+        QTest::newRow("typed Cyrillic") << "type" << QString::fromUtf8("Вася") << "Al";
+        QTest::newRow("typed Western letters") << "type" << QString::fromUtf8("Zoë Œ€") << QString::fromUtf8("AlZoë Œ€");
+        QTest::newRow("composed Chinese") << "compose" << QString::fromUtf8("李小龍") << "Al";
+        QTest::newRow("pasted mixed") << "paste" << QString::fromUtf8("Вася 李小龍 😀") << "Al";
+        QTest::newRow("pasted tab") << "paste" << "Bo\tb" << "Al";
+        QTest::newRow("pasted newline") << "paste" << "Bo\nb" << "Al";
+        QTest::newRow("pasted escape") << "paste" << "Bo\x1b" "b" << "Al";
+        QTest::newRow("pasted NUL") << "paste" << QString("Bo") + QChar(0) + "b" << "Al";
+        QTest::newRow("pasted C1 control") << "paste" << QString("Bo") + QChar(0x81) << "Al";
+        QTest::newRow("pasted fine") << "paste" << QString::fromUtf8("Ann-Marie ©") << QString::fromUtf8("AlAnn-Marie ©");
+    }
+
+    void charactersTheNameCannotHoldAreRefusedWithAHint()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, field);
+        const bool refused = field == "Al";
+        TNewhigh newhigh;
+        bool hintBefore = true, hintAfter = false, hintAfterNextKey = true;
+        auto watch = onNextModal<TNewhigh>([&](TNewhigh& open) {
+            QTest::keyClicks(open.Nameentry, "Al");
+            hintBefore = open.Namehint->isVisible();
+            if (how == "type") {
+                for (const QChar c : input)  // as a keyboard of that language would send them
+                    QTest::sendKeyEvent(QTest::Click, open.Nameentry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            } else if (how == "compose") {
+                QInputMethodEvent event;
+                event.setCommitString(input);
+                QApplication::sendEvent(open.Nameentry, &event);
+            } else {
+                QGuiApplication::clipboard()->setText(input);
+                QTest::keyClick(open.Nameentry, Qt::Key_V, Qt::ControlModifier);
+            }
+            hintAfter = open.Namehint->isVisible();
+            if (refused) QCOMPARE(open.Namehint->text(), QString(TNewhigh::Refusedhint));
+            QTest::keyClicks(open.Nameentry, "n");
+            hintAfterNextKey = open.Namehint->isVisible();
+            open.Button1Click();
+        });
+        QCOMPARE(newhigh.ask(), std::optional<QString>(field + "n"));
+        QVERIFY(!hintBefore);
+        QCOMPARE(hintAfter, refused);
+        QVERIFY(!hintAfterNextKey);
     }
 
     // The score is stored even when the dialog is closed without OK, under the name confirmed last in

@@ -56,5 +56,20 @@ TEST(Codepage, WritesAQuestionMarkForWhatTheCodePageCannotHold)
         EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
+// What the name entry lets in: every character the code page holds, and no control character.
+TEST(Codepage, ANameHoldsPrintableCodePageCharactersOnly)
+{
+    const struct {
+        char32_t c;
+        bool holds;
+    } cases[] = {
+        {U'\0', false}, {U'\t', false}, {U'\n', false}, {0x1B, false}, {0x1F, false}, {U' ', true},
+        {U'?', true},    {U'~', true},    {0x7F, false},   {0x81, false}, {0x9F, false}, {0xA0, true},
+        {0xFF, true},    {0x20AC, true},  {0x0152, true},  {0x0100, false}, {0x0412, false}, {0x1F600, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Nameholds(c.c), c.holds) << std::hex << static_cast<unsigned>(c.c);
+}
+
 }  // namespace
 }  // namespace gyrell

@@ -441,37 +441,71 @@ TEST_F(ConfigfileTest, SaveOverADirectoryOfThatNameIsRefused)
     EXPECT_TRUE(std::filesystem::is_directory(dir.path("gyrell.cfg")));
 }
 
-TEST_F(ConfigfileTest, SaveAfterAFailedLoadKeepsTheUnreadableFileAsBak)
+// The unreadable file gets its second name at the load already, so that the error box can name it; an older
+// backup that differs is never replaced.
+TEST_F(ConfigfileTest, FailedLoadKeepsTheUnreadableFileUnderAFreeBackupName)
 {
     const std::string unreadable = garbageInEveryGap().substr(0, 700);
     dir.write("gyrell.cfg", unreadable);
     dir.write("gyrell.cfg.bak", "an older backup");
-    EXPECT_THROW(file.Loadprefs(prefs), InOutError);
+    try {
+        file.Loadprefs(prefs);
+        ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(file.keptAside(), dir.path("gyrell.cfg.bak.1"));
+        EXPECT_EQ(file.failureText(e), "Read beyond end of file\n\nThe old file was kept as \"" +
+                                            dir.path("gyrell.cfg.bak.1") +
+                                            "\". The game starts with the default settings.");
+    }
+    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), unreadable);
+    EXPECT_EQ(stored(), unreadable);  // still under its own name
     Defaultprefs(prefs);  // what the main window does after the error box
 
     file.Saveprefs(prefs);
-    EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
+    EXPECT_EQ(dir.read("gyrell.cfg.bak"), "an older backup");
+    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), unreadable);
     EXPECT_EQ(stored(), defaultBytes());
     EXPECT_FALSE(file.loadFailed());
 
     // Only once: the file it wrote itself is not backed up again.
     file.Saveprefs(prefs);
-    EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak", "gyrell.cfg.bak.1"}));
 }
 
-TEST_F(ConfigfileTest, FailedSaveAfterAFailedLoadPutsTheUnreadableFileBack)
+// Two failed starts in a row, each over a different unreadable file, and a third over the same one again:
+// every old file is kept, and the same bytes are not kept twice.
+TEST_F(ConfigfileTest, FailedStartsInARowKeepEveryOldRecord)
+{
+    const std::string first(10, '\x01'), second(20, '\x02');
+    for (const std::string& old : {first, second, second}) {
+        dir.write("gyrell.cfg", old);
+        Configfile start(dir.path("gyrell.cfg"), ops);
+        EXPECT_THROW(start.Loadprefs(prefs), InOutError);
+        Defaultprefs(prefs);
+        start.Saveprefs(prefs);
+    }
+    EXPECT_EQ(dir.read("gyrell.cfg.bak"), first);
+    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), second);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak", "gyrell.cfg.bak.1"}));
+    EXPECT_EQ(stored(), defaultBytes());
+}
+
+TEST_F(ConfigfileTest, FailedSaveAfterAFailedLoadLeavesTheUnreadableFileInPlace)
 {
     const std::string unreadable(10, '\x01');
     dir.write("gyrell.cfg", unreadable);
     EXPECT_THROW(file.Loadprefs(prefs), InOutError);
     Defaultprefs(prefs);
-    ops.failing = Op::Rename;  // keeping it aside works, the replacement fails
+    ops.failing = Op::Rename;
     EXPECT_THROW(file.Saveprefs(prefs), InOutError);
     EXPECT_EQ(stored(), unreadable);
-    EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-    EXPECT_TRUE(file.loadFailed());  // the next attempt still keeps it
+    EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak"}));
+    EXPECT_TRUE(file.loadFailed());
 }
 
+// Without hard links the load cannot keep the file under a second name; the save then moves it aside, and
+// puts it back when the new file cannot take its place.
 TEST_F(ConfigfileTest, UnreadableFileIsMovedAsideWhereTheFileSystemHasNoHardLinks)
 {
     const std::string unreadable(10, '\x01');
@@ -483,9 +517,15 @@ TEST_F(ConfigfileTest, UnreadableFileIsMovedAsideWhereTheFileSystemHasNoHardLink
         SCOPED_TRACE(c.error);
         std::filesystem::remove(dir.path("gyrell.cfg.bak"));
         dir.write("gyrell.cfg", unreadable);
-        EXPECT_THROW(file.Loadprefs(prefs), InOutError);
+        ops.linkError = c.error;
+        try {
+            file.Loadprefs(prefs);
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(file.failureText(e), "Read beyond end of file");
+        }
+        EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
         Defaultprefs(prefs);
-        ops.failing = Op::Link, ops.error = c.error;
         if (c.text == nullptr) {
             file.Saveprefs(prefs);
             EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
@@ -501,6 +541,16 @@ TEST_F(ConfigfileTest, UnreadableFileIsMovedAsideWhereTheFileSystemHasNoHardLink
             EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
         }
     }
+    // Moved aside, and the new file's rename fails: the old one is put back.
+    ops.linkError = EPERM;
+    std::filesystem::remove(dir.path("gyrell.cfg.bak"));
+    dir.write("gyrell.cfg", unreadable);
+    EXPECT_THROW(file.Loadprefs(prefs), InOutError);
+    Defaultprefs(prefs);
+    ops.failing = Op::Rename, ops.skip = 1;
+    EXPECT_THROW(file.Saveprefs(prefs), InOutError);
+    EXPECT_EQ(stored(), unreadable);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
 }
 
 // The record is on disk before it takes the name, and the name is on disk before the save reports success.
@@ -510,16 +560,16 @@ TEST_F(ConfigfileTest, SaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt)
     for (const bool failedLoad : {false, true}) {
         SCOPED_TRACE(failedLoad ? "after a failed load" : "after a good load");
         dir.write("gyrell.cfg", failedLoad ? std::string("short") : defaultBytes());
+        ops.journal.clear();
         try {
             file.Loadprefs(prefs);
         } catch (const InOutError&) {
             Defaultprefs(prefs);
         }
-        ops.journal.clear();
         file.Saveprefs(prefs);
         std::vector<std::string> expected = {"fsync " + temporary, "rename " + temporary + " gyrell.cfg", "fsync <dir>"};
         if (failedLoad)
-            expected.insert(expected.begin() + 1, "link gyrell.cfg gyrell.cfg.bak");
+            expected.insert(expected.begin(), "link gyrell.cfg gyrell.cfg.bak");  // at the load
         EXPECT_EQ(ops.journal, expected);
     }
 
@@ -556,6 +606,7 @@ TEST_F(ConfigfileTest, TenThousandRandomFilesLoadAndSaveSoundly)
             b = static_cast<char>(byte(random));
         // Removed first each time: ext4 flushes a file truncated or renamed over, which would take minutes.
         std::filesystem::remove(dir.path("gyrell.cfg"));
+        std::filesystem::remove(dir.path("gyrell.cfg.bak"));
         dir.write("gyrell.cfg", content);
         SCOPED_TRACE(::testing::Message() << "file " << n << " of " << content.size() << " bytes");
 

@@ -16,12 +16,16 @@ namespace gyrell::testing {
 
 class Faultyfileops : public Posixfileops {
 public:
-    enum class Op { Stat, Access, Open, Fstat, Read, Write, Fsync, Close, Rename, Link };
+    enum class Op { Stat, Access, Open, Fstat, Read, Write, Fsync, Close, Rename, Link, Lock };
 
     std::optional<Op> failing;  // fails once, after `skip` calls of it have gone through
     int skip = 0;
     int error = EIO;            // 0: a read ends early, a write stores only half
     bool durable = true;        // false skips fsync, for the tests that save thousands of times
+    // A folder where no new name can be made (files in it may still be written): creating, linking and
+    // renaming fail with EACCES, as in a read-only folder without root's privileges.
+    bool readonlyFolder = false;
+    int linkError = 0;          // every link fails with it: a file system without hard links (EPERM)
     int killAt = -1;            // the call, counted over all operations from 0, at which Killed is thrown
     int calls = 0;
     // What reached the disk and in which order: "fsync <name>", "link <from> <to>", "rename <from> <to>", with
@@ -51,13 +55,19 @@ public:
         step();
         if (fails(Op::Link))
             return refuse();
+        if (readonlyFolder)
+            return denied();
+        if (linkError != 0) {
+            errno = linkError;
+            return -1;
+        }
         journal.push_back("link " + nameOf(from) + " " + nameOf(to));
         return Posixfileops::link(from, to);
     }
     int unlink(const std::string& path) override
     {
         step();
-        return Posixfileops::unlink(path);
+        return readonlyFolder ? denied() : Posixfileops::unlink(path);
     }
     int access(const std::string& path, int mode) override
     {
@@ -69,6 +79,8 @@ public:
         step();
         if (fails(Op::Open))
             return refuse();
+        if (readonlyFolder && (flags & O_CREAT))
+            return denied();
         const int fd = Posixfileops::open(path, flags, mode);
         if (fd >= 0)
             names_[fd] = (flags & O_DIRECTORY) ? "<dir>" : nameOf(path);
@@ -87,6 +99,24 @@ public:
         if (fails(Op::Write))
             return error == 0 ? Posixfileops::write(fd, buffer, count / 2) : refuse();
         return Posixfileops::write(fd, buffer, count);
+    }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
+    {
+        step();
+        if (fails(Op::Write))
+            return error == 0 ? Posixfileops::pwrite(fd, buffer, count / 2, offset) : refuse();
+        journal.push_back("pwrite " + names_[fd]);
+        return Posixfileops::pwrite(fd, buffer, count, offset);
+    }
+    int ftruncate(int fd, off_t length) override
+    {
+        step();
+        return Posixfileops::ftruncate(fd, length);
+    }
+    int flock(int fd, int operation) override
+    {
+        step();
+        return fails(Op::Lock) ? refuse() : Posixfileops::flock(fd, operation);
     }
     int fsync(int fd) override
     {
@@ -110,6 +140,8 @@ public:
         step();
         if (fails(Op::Rename))
             return refuse();
+        if (readonlyFolder)
+            return denied();
         journal.push_back("rename " + nameOf(from) + " " + nameOf(to));
         return Posixfileops::rename(from, to);
     }
@@ -133,6 +165,11 @@ private:
         }
         failing.reset();
         return true;
+    }
+    static int denied()
+    {
+        errno = EACCES;
+        return -1;
     }
     int refuse()
     {

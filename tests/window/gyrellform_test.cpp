@@ -603,7 +603,9 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("The Gyrell"));
-        QCOMPARE(script.seen[0].text, QStringLiteral("Read beyond end of file"));
+        QCOMPARE(script.seen[0].text, QStringLiteral("Read beyond end of file\n\nThe old file was kept as \"") +
+                                          QDir::current().absoluteFilePath("gyrell.cfg.bak") +
+                                          QStringLiteral("\". The game starts with the default settings."));
         Prefsdata expected;
         Defaultprefs(expected);
         QCOMPARE(std::memcmp(&form_->prefs(), &expected, Prefsdatasize), 0);

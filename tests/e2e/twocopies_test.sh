@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Two copies of the real program in one folder, each entering a high score, quitting in both orders: both
+# names must be in the saved file. Then two failed starts in a row over two different unreadable files: each
+# old file must be kept under its own name.
+# Usage: twocopies_test.sh <gyrell binary> <sounds directory> [<screenshot directory>]
+set -euo pipefail
+
+game="$(realpath "$1")"
+sounds="$(realpath "$2")"
+shots="${3:-}"
+work="$(mktemp -d)"
+if [ -z "$shots" ]; then shots="$work/shots"; fi
+mkdir -p "$shots"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+# A range apart from the other end-to-end runs, so that all can run at once.
+xsession 811 870
+
+dir="$work/game"
+mkdir -p "$dir"
+cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
+
+# The visible windows of one process with a title.
+windowsof() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null || true; }
+
+mainof() {
+  local w
+  for w in $(windowsof "$1" 'The Gyrell'); do
+    geometry "$w"
+    if [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -gt 400 ]; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
+boxof() {
+  local w main
+  main="$(mainof "$1" || true)"
+  for w in $(windowsof "$1" 'The Gyrell'); do
+    if [ "$w" != "$main" ]; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
+nameentryof() {
+  local w
+  w="$(windowsof "$1" 'New High Score!' | head -n1)"
+  [ -n "$w" ] && echo "$w"
+}
+
+# Starts a copy in the folder and sets pid to it; an error box at the start is shot (as $1) and closed.
+start() {
+  (cd "$dir" && exec "$game") &
+  pid=$!
+  pids+=("$pid")
+  local i b shotdone=""
+  for ((i = 0; i < 300; i++)); do
+    if mainof "$pid" >/dev/null; then return 0; fi
+    kill -0 "$pid" 2>/dev/null || fail "the game ended at the start"
+    if b="$(boxof "$pid")"; then
+      if [ -n "${1:-}" ] && [ -z "$shotdone" ]; then sleep 0.5; shot "$1"; shotdone=1; fi
+      xdotool windowactivate --sync "$b" key --clearmodifiers Return || true
+    fi
+    sleep 0.1
+  done
+  fail "no main window"
+}
+
+# Fires blocks from random launchers until the copy has a score, then ends the game with F2 and a "Yes"
+# (or through the game-over message) and enters the name given.
+score() {
+  local p="$1" name="$2" main round k r x y b e
+  main="$(mainof "$p")"
+  for ((round = 0; round < 60; round++)); do
+    xdotool windowactivate --sync "$main"
+    geometry "$main"
+    local top=$((Y + HEIGHT - 400))
+    for ((k = 0; k < 15; k++)); do
+      r=$((1 + RANDOM % 16))
+      case $((RANDOM % 4)) in
+        0) x=30 y=$((30 + 20 * r)) ;;
+        1) x=370 y=$((30 + 20 * r)) ;;
+        2) x=$((30 + 20 * r)) y=30 ;;
+        *) x=$((30 + 20 * r)) y=370 ;;
+      esac
+      xdotool mousemove $((X + x)) $((top + y)) click 1
+      sleep 0.08
+    done
+    sleep 0.4
+    # A score asks before the new game; without one the new game just starts.
+    xdotool windowactivate --sync "$main" key --clearmodifiers F2
+    sleep 0.6
+    if b="$(boxof "$p")"; then
+      xdotool windowactivate --sync "$b" key --clearmodifiers Return
+      sleep 0.6
+    fi
+    if e="$(nameentryof "$p")"; then
+      shot "name-$name"
+      xdotool windowactivate --sync "$e" key --clearmodifiers ctrl+a
+      xdotool type --delay 20 "$name"
+      xdotool key --clearmodifiers Return
+      waitfor 50 bash -c "[ -z \"\$(xdotool search --all --onlyvisible --pid $p --name '^New High Score!\$' 2>/dev/null)\" ]" ||
+        fail "the name entry of $name does not close"
+      echo "$name entered after $((round + 1)) rounds"
+      return 0
+    fi
+  done
+  fail "$name never scored"
+}
+
+# Quits a copy with Ctrl+Q, closes the play-time box and waits for the copy to end.
+quit() {
+  local p="$1" main b status=0
+  main="$(mainof "$p")"
+  xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q
+  waitfor 100 boxof "$p" || fail "no play-time box after Ctrl+Q"
+  b="$(boxof "$p")"
+  xdotool windowactivate --sync "$b" key --clearmodifiers Return
+  waitfor 100 bash -c "! kill -0 $p" || fail "the copy does not end"
+  wait "$p" || status=$?
+  [ "$status" -eq 0 ] || fail "the copy ended with status $status"
+}
+
+# The strategic table of a settings file as "name:points" words, place 1 first.
+strategic() {
+  local k off len
+  for ((k = 0; k < 5; k++)); do
+    off=$((660 + 128 * k))
+    len=$(od -An -tu1 -j "$off" -N1 "$1" | xargs)
+    printf '%s:%s ' "$(dd if="$1" bs=1 skip=$((off + 1)) count="$len" status=none)" \
+      "$(od -An -td4 -j $((off + 124)) -N4 "$1" | xargs)"
+  done
+}
+
+# A record whose tables hold only zeros, in the strategic style (no countdown): any score earns place 1.
+prepared="$work/prepared.cfg"
+head -c 1300 /dev/zero >"$prepared"
+printf '\x01' | dd of="$prepared" bs=1 seek=4 conv=notrunc status=none
+printf '\x01' | dd of="$prepared" bs=1 seek=16 conv=notrunc status=none
+
+for order in first second; do
+  step "two copies, the $order to score quits first"
+  rm -f "$dir"/gyrell.cfg*
+  cp "$prepared" "$dir/gyrell.cfg"
+  start
+  a=$pid
+  start
+  b=$pid
+  score "$a" Alpha
+  score "$b" Beta
+  if [ "$order" = first ]; then quit "$a"; quit "$b"; else quit "$b"; quit "$a"; fi
+  table="$(strategic "$dir/gyrell.cfg")"
+  echo "saved: $table"
+  grep -q 'Alpha:[1-9]' <<<"$table" || fail "Alpha's high score is lost"
+  grep -q 'Beta:[1-9]' <<<"$table" || fail "Beta's high score is lost"
+  [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes"
+done
+
+step "two failed starts in a row keep both old files"
+rm -f "$dir"/gyrell.cfg*
+printf 'first unreadable' >"$dir/gyrell.cfg"
+start failed-start-1
+quit "$pid"
+printf 'second unreadable' >"$dir/gyrell.cfg"
+start failed-start-2
+quit "$pid"
+[ "$(cat "$dir/gyrell.cfg.bak")" = 'first unreadable' ] || fail "the first old file is lost"
+[ "$(cat "$dir/gyrell.cfg.bak.1")" = 'second unreadable' ] || fail "the second old file is lost"
+[ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "no new gyrell.cfg after the failed starts"
+
+echo "PASS"
