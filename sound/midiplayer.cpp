@@ -3,13 +3,13 @@
 // tick runs on past the end through the release tail, so Position is clamped to Length.
 #include "midiplayer.h"
 
+#include "fluidlog.h"
 #include "mediaerror.h"
 #include "midifile.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace gyrell {
@@ -22,20 +22,6 @@ constexpr int Fadeframes = 441;
 // Frames the synthesiser renders a call: every call first brings its voices, tables and samples back into
 // the cache, which at one 512-frame buffer a call cost as much again as the sound itself.
 constexpr int Aheadframes = 4 * Audiodevice::Bufferframes;
-
-void logToStderr(int level, const char* message, void*)
-{
-    std::fprintf(stderr, "fluidsynth: %s%s\n", level == FLUID_WARN ? "warning: " : "", message);
-}
-
-void quietLog()
-{
-    fluid_set_log_function(FLUID_PANIC, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_ERR, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_WARN, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-}
 
 }  // namespace
 
@@ -50,7 +36,7 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     } catch (const std::runtime_error& e) {
         throw MediaError(name + ": " + e.what());
     }
-    quietLog();
+    fluidlog::route();
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", Audiodevice::Rate);
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
