@@ -224,7 +224,11 @@ void TGyrellform::About1Click()
     if (Helpdialog) Helpdialog->showHelp();
 }
 
-void TGyrellform::checkprefs() { sound_->checkprefs(prefs_); }
+void TGyrellform::checkprefs()
+{
+    sound_->checkprefs(prefs_);
+    if (sound_->tellNoDevice(prefs_)) showInformation(isVisible() ? this : nullptr, QString::fromLatin1(Nodevicenotice));
+}
 
 void TGyrellform::Quit1Click()
 {

@@ -3,7 +3,8 @@
 # Whole-program figures under Xvfb and openbox: the program plays each case for a while and we read its
 # threads from /proc: CPU time (percent of one core), wakeups (voluntary context switches) per second,
 # peak memory, and the time from start to the main window on screen.
-# Prints one record per figure and run, "<case> <run> <figure> <value>", for run.sh to tabulate.
+# Prints one record per figure and run, "<case> <run> <figure> <value>", and one "case <name> <compared
+# with> <title>" per case, for run.sh to tabulate.
 # Usage: playbench.sh <directory holding gyrell and sounds/> [seconds] [runs]
 set -euo pipefail
 
@@ -77,22 +78,31 @@ group() {
   esac
 }
 
-# Plays one case of the game: <label> <sound> <music> <style> <clicks> <run>.
-run() {
-  local label="$1" sound="$2" music="$3" style="$4" clicks="$5" r="$6"
+# Plays one case of the game: <label> <settle> <run> <sound> <music> <style> <clicks> [VARIABLE=value...].
+game() {
+  local label="$1" settle="$2" r="$3" sound="$4" music="$5" style="$6" clicks="$7"
+  shift 7
   local dir="$work/$label"
   rm -rf "$dir"
   mkdir -p "$dir"
   cp "$build"/sounds/Gyrell1.mid "$build"/sounds/gyrell[1-4].wav "$dir"/
   settings "$dir/gyrell.cfg" "$sound" "$music" "$style"
-  measure "$label" "$clicks" "$r" "The Gyrell" "$dir" "$build/gyrell"
+  measure "$label" "$clicks" "$settle" "$r" "The Gyrell" "$dir" env "$@" "$build/gyrell"
+}
+
+# The floor program in one of its modes: <label> <settle> <run> <mode> [VARIABLE=value...].
+floor() {
+  local label="$1" settle="$2" r="$3" mode="$4"
+  shift 4
+  mkdir -p "$work/$label"
+  measure "$label" no "$settle" "$r" "Gyrell floor" "$work/$label" env "$@" "$build/bench/gyrell_floor" "$mode"
 }
 
 # Starts a program in a directory, lets it settle, then reads its threads over the run:
-# <label> <clicks> <run> <window title> <directory> <program> [arguments...]
+# <label> <clicks> <settle seconds> <run> <window title> <directory> <program> [arguments...]
 measure() {
-  local label="$1" clicks="$2" r="$3" title="$4" dir="$5"
-  shift 5
+  local label="$1" clicks="$2" settle="$3" r="$4" title="$5" dir="$6"
+  shift 6
   local out pid ms
   out="$(cd "$dir" && "$work/firstframe" "$title" 640 "$@")"
   pid="${out% *}"
@@ -105,7 +115,7 @@ measure() {
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
   local top=$((Y + H - 400))
-  sleep 3   # past the start-up and the first messages, into steady play
+  sleep "$settle"   # past the start-up and the first messages, into steady play
 
   threads "$pid" >"$work/before"
   local start end
@@ -143,19 +153,31 @@ measure() {
     }'
 }
 
+# The cases, one a line: <name> <compared with> <settle seconds> <game|floor> <arguments...> [VARIABLE=value...]
+#   game: <sound> <music> <style> <clicks: yes or no>, the settings bytes in hex; floor: <timer|put>.
+# Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
+# after its first pass (48 s), so the music case settles past it to measure the game as it plays on.
+# A new case is one more line; the variables go to the program's environment.
+caselist='
+silent-arcade   floor-put      3  game  00 00 00 yes
+music-arcade    silent-arcade  55 game  01 01 00 yes
+strategic-idle  floor-timer    3  game  00 00 01 no
+floor-timer     -              3  floor timer
+floor-put       -              3  floor put
+'
+
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".
-cases="${CASES:-silent-arcade music-arcade strategic-idle floor-timer floor-put}"
+cases="${CASES:-$(awk 'NF { printf "%s ", $1 }' <<<"$caselist")}"
+for c in $cases; do
+  line="$(awk -v c="$c" '$1 == c' <<<"$caselist")"
+  [ -n "$line" ] || { echo "unknown case: $c" >&2; exit 2; }
+  read -r name against _ _ _ <<<"$line"
+  echo "case $name $against"
+done
 for ((r = 1; r <= runs; r++)); do
   for c in $cases; do
-    case "$c" in
-      silent-arcade) run silent-arcade 00 00 00 yes "$r" ;;
-      music-arcade) run music-arcade 01 01 00 yes "$r" ;;
-      strategic-idle) run strategic-idle 00 00 01 no "$r" ;;
-      floor-timer | floor-put)
-        mkdir -p "$work/$c"
-        measure "$c" no "$r" "Gyrell floor" "$work/$c" "$build/bench/gyrell_floor" "${c#floor-}"
-        ;;
-      *) echo "unknown case: $c" >&2; exit 2 ;;
-    esac
+    read -r name _ settle kind args <<<"$(awk -v c="$c" '$1 == c' <<<"$caselist")"
+    # shellcheck disable=SC2086 # the arguments are words of the case line
+    "$kind" "$name" "$settle" "$r" $args
   done
 done

@@ -33,10 +33,11 @@ micro drawscreen_bench 'BM_Arcade_Countdown/' real_time draw_arcade_hot
 micro drawscreen_bench 'BM_Arcade_Countdown_Cold' real_time draw_arcade_cold
 micro drawscreen_bench 'BM_Strategic_Everything/' real_time draw_everything_hot
 micro drawscreen_bench 'BM_Strategic_Everything_Cold' real_time draw_everything_cold
-for load in 0:idle 1:music 2:everything; do
-  micro sound_bench "Audiocallback/idle0_tune1_all2:${load%%:*}\$" cpu_time "callback_${load#*:}"
-  micro sound_bench "Audiocallback/idle0_tune1_all2:${load%%:*}\$" core_percent "callback_${load#*:}_pct"
+for load in 0:idle 1:music 2:everything 3:memory; do
+  micro sound_bench "Audiocallback/idle0_tune1_all2_memory3:${load%%:*}\$" cpu_time "callback_${load#*:}"
+  micro sound_bench "Audiocallback/idle0_tune1_all2_memory3:${load%%:*}\$" core_percent "callback_${load#*:}_pct"
 done
+micro sound_bench "Audiocallback/idle0_tune1_all2_memory3:3\$" memory_mb tune_memory_mb 1
 micro sound_bench 'Soundboardopen' real_time sound_open 3
 
 echo "The whole program, $runs runs of $seconds s per case..." >&2
@@ -47,10 +48,18 @@ echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ */
 echo
 awk -v runs="$runs" '
   function fmt(v) { return v < 10 ? sprintf("%.2f", v) : v < 1000 ? sprintf("%.1f", v) : sprintf("%.0f", v) }
+  function med(key, c, a, b, t) {
+    c = count[key]
+    for (a = 1; a <= c; a++) v[a] = values[key, a] + 0
+    for (a = 1; a <= c; a++) for (b = a + 1; b <= c; b++) if (v[b] < v[a]) { t = v[a]; v[a] = v[b]; v[b] = t }
+    return c % 2 ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2
+  }
   $1 == "micro" {
     order[++n] = $2; median[$2] = $3; spread[$2] = "± " fmt($4); unit[$2] = $5; next
   }
+  $1 == "case" { cases[++ncases] = $2; against[$2] = $3; next }
   {
+    byrun[$1, $2, $3] = $4
     key = $1 " " $3
     values[key, ++count[key]] = $4
   }
@@ -66,18 +75,30 @@ awk -v runs="$runs" '
     names["callback_idle_pct"] = "audio callback: idle, % of one core"
     names["callback_music_pct"] = "audio callback: music, % of one core"
     names["callback_everything_pct"] = "audio callback: everything, % of one core"
+    names["callback_memory"] = "audio callback: music from memory (after the first pass), per buffer"
+    names["callback_memory_pct"] = "audio callback: music from memory, % of one core"
+    names["tune_memory_mb"] = "the tune kept in memory (MB)"
     names["sound_open"] = "sound start-up (device and five files, cached)"
     print "| Micro-benchmark | Median | Standard deviation of the repetitions |"
     print "|---|---:|---|"
     for (i = 1; i <= n; i++) {
       k = order[i]
-      u = unit[k] == "" ? "%" : unit[k]
+      u = unit[k] == "" ? (k ~ /_mb$/ ? "MB" : "%") : unit[k]
       printf "| %s | %s %s | %s |\n", names[k], fmt(median[k]), u, spread[k]
     }
     # The whole program: one row per figure, one column per case, each the median (lowest – highest).
+    casename["silent-arcade"] = "silent arcade"
+    casename["music-arcade"] = "sound and music, arcade"
+    casename["strategic-idle"] = "strategic, nothing moving"
+    casename["floor-timer"] = "floor: a bare Qt timer"
+    casename["floor-put"] = "floor: the timer and one PutImage a tick"
+    for (j = 1; j <= ncases; j++) if (!(cases[j] in casename)) casename[cases[j]] = cases[j]
     print ""
-    printf "| Whole program, median (lowest – highest) of %d runs | silent arcade | sound and music, arcade | strategic, nothing moving | floor: a bare Qt timer | floor: the timer and one PutImage a tick |\n", runs
-    print "|---|---:|---:|---:|---:|---:|"
+    line = sprintf("| Whole program, median (lowest – highest) of %d runs", runs)
+    rule = "|---"
+    for (j = 1; j <= ncases; j++) { line = line " | " casename[cases[j]]; rule = rule "|---:" }
+    print line " |"
+    print rule "|"
     split("startup_ms peak_mb cpu_all_pct cpu_main_pct cpu_audio_pct cpu_other_pct wakeups_all_per_s wakeups_main_per_s wakeups_audio_per_s wakeups_other_per_s", figures, " ")
     names["startup_ms"] = "start-up to the main window (ms)"
     names["peak_mb"] = "peak memory (MB)"
@@ -89,17 +110,40 @@ awk -v runs="$runs" '
     names["wakeups_main_per_s"] = "wakeups per second, main thread"
     names["wakeups_audio_per_s"] = "wakeups per second, SDL audio thread"
     names["wakeups_other_per_s"] = "wakeups per second, other threads"
-    split("silent-arcade music-arcade strategic-idle floor-timer floor-put", cases, " ")
     for (f = 1; f <= 10; f++) {
       line = "| " names[figures[f]]
-      for (j = 1; j <= 5; j++) {
+      for (j = 1; j <= ncases; j++) {
         k = cases[j] " " figures[f]; c = count[k]
         if (c == 0) { line = line " | –"; continue }
-        for (a = 1; a <= c; a++) v[a] = values[k, a] + 0
-        for (a = 1; a <= c; a++) for (b = a + 1; b <= c; b++) if (v[b] < v[a]) { t = v[a]; v[a] = v[b]; v[b] = t }
-        med = c % 2 ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2
-        line = line sprintf(" | %s (%s – %s)", fmt(med), fmt(v[1]), fmt(v[c]))
+        m = med(k)
+        line = line sprintf(" | %s (%s – %s)", fmt(m), fmt(v[1]), fmt(v[c]))
       }
       print line " |"
+    }
+    # Each case against the one it is compared with, run by run (the same X server, the same load): the
+    # medians of both, and the medians of the ratios and differences taken run by run.
+    print ""
+    print "| Case against its comparison, same runs | figure | case | comparison | ratio | difference |"
+    print "|---|---|---:|---:|---:|---:|"
+    split("cpu_all_pct cpu_main_pct wakeups_main_per_s", compared, " ")
+    for (j = 1; j <= ncases; j++) {
+      a = cases[j]; b = against[a]
+      if (b == "-" || b == "") continue
+      for (f = 1; f <= 3; f++) {
+        fig = compared[f]
+        delete rk; delete dk; nr = 0
+        for (r = 1; r <= runs; r++) {
+          if (!((a, r, fig) in byrun) || !((b, r, fig) in byrun)) continue
+          x = byrun[a, r, fig] + 0; y = byrun[b, r, fig] + 0
+          nr++
+          values["ratio", nr] = y > 0 ? x / y : 0
+          values["diff", nr] = x - y
+        }
+        if (nr == 0) continue
+        count["ratio"] = nr; count["diff"] = nr
+        ratio = med("ratio"); diff = med("diff")
+        printf "| %s against %s | %s | %s | %s | %.2f× | %+.2f |\n", casename[a], casename[b], names[fig],
+          fmt(med(a " " fig)), fmt(med(b " " fig)), ratio, diff
+      }
     }
   }' "$records"

@@ -47,7 +47,8 @@ void Soundboardfirstopen(benchmark::State& state)
 }
 BENCHMARK(Soundboardfirstopen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-enum Load { Idle, Tune, Everything };
+// Tune is the synthesiser's first pass; Tunefrommemory every pass after it, once the synthesiser rests.
+enum Load { Idle, Tune, Everything, Tunefrommemory };
 
 double threadCpuSeconds()
 {
@@ -67,6 +68,19 @@ void Audiocallback(benchmark::State& state)
     board.checkprefs(prefs(load == Everything, load != Idle));
     Waveplayer* effects[]{&board.Firesound, &board.Eliminatesound, &board.Nextlevelsound, &board.Blaatsound};
     std::vector<std::uint8_t> buffer(Frames * Audiodevice::Channels * sizeof(std::int16_t));
+    if (load == Tunefrommemory) {
+        // The first pass, then the kept tail's few seconds, all before the clock starts.
+        auto play = [&] {
+            board.Loopmusic();
+            board.device().mix(buffer.data(), static_cast<int>(buffer.size()));
+        };
+        while (!board.MediaPlayer1.fromMemory())
+            play();
+        for (int i = 0; i < 10 * Audiodevice::Rate / Frames; ++i)
+            play();
+        state.counters["memory_mb"] = static_cast<double>(board.MediaPlayer1.memoryBytes()) / (1 << 20);
+    }
+    const std::int64_t synthesisedBefore = board.MediaPlayer1.synthesisedFrames();
     const double cpuBefore = threadCpuSeconds();
     for (auto _ : state) {
         board.Loopmusic();
@@ -80,8 +94,17 @@ void Audiocallback(benchmark::State& state)
     // CPU time spent over the duration of the sound made, in percent of one core.
     state.counters["core_percent"] =
         100 * (threadCpuSeconds() - cpuBefore) / (static_cast<double>(state.iterations()) * Bufferseconds);
+    // What FluidSynth rendered meanwhile, as a share of the sound made: 0 once the tune plays from memory.
+    state.counters["synthesised_share"] = static_cast<double>(board.MediaPlayer1.synthesisedFrames() - synthesisedBefore) /
+                                          (static_cast<double>(state.iterations()) * Frames);
 }
-BENCHMARK(Audiocallback)->Arg(Idle)->Arg(Tune)->Arg(Everything)->ArgName("idle0_tune1_all2")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Audiocallback)
+    ->Arg(Idle)
+    ->Arg(Tune)
+    ->Arg(Everything)
+    ->Arg(Tunefrommemory)
+    ->ArgName("idle0_tune1_all2_memory3")
+    ->Unit(benchmark::kMicrosecond);
 
 // Start-up again, with the soundfont's samples cached: the device, the tune checked and the four
 // effects converted.

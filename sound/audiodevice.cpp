@@ -3,8 +3,6 @@
 // nothing to play, its thread rests instead of mixing silence 86 times a second.
 #include "audiodevice.h"
 
-#include "mediaerror.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,13 +18,17 @@ const float Release = std::exp(-1.0f / (0.15f * Audiodevice::Rate));
 
 }  // namespace
 
-Audiodevice::Audiodevice(const std::string& user)
+Audiodevice::Audiodevice()
 {
     // SIGINT and SIGTERM stay with the game, not with SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "The Gyrell");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw MediaError(user + ": no suitable sound device (" + SDL_GetError() + ")");
+    // A machine without a sound card or sound server still plays the game, silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason_ = SDL_GetError();
+        return;
+    }
+    subsystem_ = true;
 
     SDL_AudioSpec wanted{};
     wanted.freq = Rate;
@@ -39,9 +41,12 @@ Audiodevice::Audiodevice(const std::string& user)
     SDL_AudioSpec obtained{};
     id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (id == 0) {
-        const std::string reason = SDL_GetError();
+        reason_ = SDL_GetError();
+        if (reason_.empty())
+            reason_ = "no output";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw MediaError(user + ": no suitable sound device (" + reason + ")");
+        subsystem_ = false;
+        return;
     }
     mixbuffer.resize(static_cast<std::size_t>(obtained.samples) * Channels);
     // SDL's disk driver writes a recording whose length is the time played; a rest would cut the silences
@@ -58,8 +63,10 @@ Audiodevice::~Audiodevice()
         closing = true;
     }
     restWake.notify_all();
-    SDL_CloseAudioDevice(id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id != 0)
+        SDL_CloseAudioDevice(id);
+    if (subsystem_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audiodevice::attach(Voice& voice)
@@ -77,7 +84,8 @@ void Audiodevice::detach(Voice& voice)
 void Audiodevice::pause(bool paused)
 {
     Lock lock(*this);
-    SDL_PauseAudioDevice(id, paused ? 1 : 0);
+    if (id != 0)
+        SDL_PauseAudioDevice(id, paused ? 1 : 0);
 }
 
 bool Audiodevice::resting() const
@@ -93,12 +101,14 @@ void Audiodevice::hold() const
         ++holders;
     }
     restWake.notify_all();
-    SDL_LockAudioDevice(id);
+    if (id != 0)
+        SDL_LockAudioDevice(id);
 }
 
 void Audiodevice::release() const
 {
-    SDL_UnlockAudioDevice(id);
+    if (id != 0)
+        SDL_UnlockAudioDevice(id);
     std::lock_guard lock(restMutex);
     --holders;
 }

@@ -29,9 +29,9 @@ public:
     // 512 frames (11.6 ms) keep a launch sound immediate while the callback stays cheap.
     static constexpr int Bufferframes = 512;
 
-    // Throws MediaError("<user>: no suitable sound device (reason)") when SDL cannot open an output;
-    // user names what needed the device, for the error box.
-    explicit Audiodevice(const std::string& user = "sound");
+    // When SDL cannot open an output the device stays silent: voices attach and are never rendered, and
+    // available() says so.
+    Audiodevice();
     ~Audiodevice();
     Audiodevice(const Audiodevice&) = delete;
     Audiodevice& operator=(const Audiodevice&) = delete;
@@ -60,6 +60,9 @@ public:
     void pause(bool paused);
     // True while the audio thread rests because no voice has anything to play.
     bool resting() const;
+    // False when no output could be opened; unavailableReason() then says why, in SDL's words.
+    bool available() const { return id != 0; }
+    const std::string& unavailableReason() const { return reason_; }
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
@@ -70,6 +73,8 @@ private:
     void release() const;
 
     SDL_AudioDeviceID id = 0;
+    bool subsystem_ = false;   // SDL's audio subsystem was started and must be stopped again
+    std::string reason_;
     std::vector<Voice*> voices;
     std::vector<float> mixbuffer;
     float envelope = 0;   // the limiter's peak follower

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FluidSynth only queues a file and reports nothing, so the file is checked here first; the player's
-// tick runs on past the end through the release tail, so Position is clamped to Length.
+// tick runs on past the end through the release tail, so Position is clamped to Length. The first pass
+// is kept chunk by chunk as the synthesiser renders it; from its end on, the synthesiser only renders the
+// release tail once, and every pass after plays the chunks back with the tail ringing under its start,
+// as the synthesiser's own notes would after a rewind.
 #include "midiplayer.h"
 
+#include "fluidlog.h"
 #include "mediaerror.h"
 #include "midifile.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace gyrell {
@@ -21,27 +26,16 @@ constexpr int Fadeframes = 441;
 
 // Frames the synthesiser renders a call: every call first brings its voices, tables and samples back into
 // the cache, which at one 512-frame buffer a call cost as much again as the sound itself.
-constexpr int Aheadframes = 4 * Audiodevice::Bufferframes;
+constexpr int Chunkframes = Tunememory::Chunkframes;
 
-void logToStderr(int level, const char* message, void*)
-{
-    std::fprintf(stderr, "fluidsynth: %s%s\n", level == FLUID_WARN ? "warning: " : "", message);
-}
-
-void quietLog()
-{
-    fluid_set_log_function(FLUID_PANIC, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_ERR, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_WARN, logToStderr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-}
+// A tail chunk whose loudest sample is this small (in 16-bit steps) ends the tail.
+constexpr int Silentpeak = 2;
 
 }  // namespace
 
 Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain, const std::string& soundfont)
-    : device_(device), gain_(gain), ahead_(static_cast<std::size_t>(Aheadframes) * 2)
+    : device_(device), gain_(gain), ahead_(static_cast<std::size_t>(Chunkframes) * 2), memory_(Audiodevice::Rate)
 {
     if (bytes.empty())
         throw MediaError(name + ": the file is empty");
@@ -50,7 +44,7 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     } catch (const std::runtime_error& e) {
         throw MediaError(name + ": " + e.what());
     }
-    quietLog();
+    fluidlog::route();
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", Audiodevice::Rate);
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
@@ -95,21 +89,32 @@ void Midiplayer::release()
 
 std::int64_t Midiplayer::tickNow() const
 {
-    if (player_ == nullptr)
+    if (player_ == nullptr || rewound_)
         return 0;
-    if (rewound_)
-        return 0;
-    return std::clamp<std::int64_t>(fluid_player_get_current_tick(player_), 0, length_);
+    const std::int64_t tick = fromMemory_ ? chunkTick_ : fluid_player_get_current_tick(player_);
+    return std::clamp<std::int64_t>(tick, 0, length_);
 }
 
-// Stops the sequencer where it stands and lets the audio thread fade out what is still sounding.
+// A pass that stops or goes back before its end is not the tune as it plays through.
+void Midiplayer::forgetPass()
+{
+    if (recording_) {
+        recording_ = false;
+        memory_.clear();
+    }
+}
+
+// Stops where it stands and lets the audio thread fade out what is still sounding.
 void Midiplayer::halt()
 {
     if (playing_) {
-        fluid_player_stop(player_);
+        if (!fromMemory_)
+            fluid_player_stop(player_);
         fadeLeft_ = Fadeframes;
     }
     playing_ = false;
+    ringing_ = -1;
+    forgetPass();
 }
 
 void Midiplayer::Play()
@@ -122,13 +127,14 @@ void Midiplayer::Play()
     if (tickNow() >= length_) {
         if (!AutoRewind())
             return;
-        fluid_player_seek(player_, 0);
+        if (!fromMemory_)
+            fluid_player_seek(player_, 0);
         rewound_ = true;
     }
     if (playing_)
         return;
     fadeLeft_ = 0;
-    playing_ = fluid_player_play(player_) == FLUID_OK;
+    playing_ = fromMemory_ || fluid_player_play(player_) == FLUID_OK;
 }
 
 void Midiplayer::Stop()
@@ -144,7 +150,8 @@ void Midiplayer::Rewind()
     if (player_ == nullptr)
         return;
     halt();
-    fluid_player_seek(player_, 0);
+    if (!fromMemory_)
+        fluid_player_seek(player_, 0);
     rewound_ = true;
 }
 
@@ -175,28 +182,175 @@ void Midiplayer::Close()
     release();
     playing_ = false;
     rewound_ = false;
-    aheadAt_ = aheadEnd_ = 0;
+    recording_ = false;
+    fromMemory_ = false;
+    ringing_ = -1;
+    chunk_ = nullptr;
+    chunkAt_ = chunkEnd_ = 0;
+    memory_.clear();
+}
+
+std::int64_t Midiplayer::synthesisedFrames()
+{
+    Audiodevice::Lock lock(device_);
+    return synthesised_;
+}
+
+bool Midiplayer::fromMemory()
+{
+    Audiodevice::Lock lock(device_);
+    return fromMemory_;
+}
+
+std::size_t Midiplayer::memoryBytes()
+{
+    Audiodevice::Lock lock(device_);
+    return memory_.bytes();
+}
+
+void Midiplayer::quantise(int frames, Tunememory::Chunk& into) const
+{
+    for (int i = 0; i < 2 * frames; ++i)
+        into[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(std::lrint(std::clamp(ahead_[static_cast<std::size_t>(i)], -1.0f, 1.0f) * 32767.0f));
+}
+
+bool Midiplayer::renderTail()
+{
+    Tunememory::Chunk* into = memory_.addToTail();
+    if (into != nullptr) {
+        fluid_synth_write_float(synth_, Chunkframes, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
+        synthesised_ += Chunkframes;
+        quantise(Chunkframes, *into);
+        int peak = 0;
+        for (std::int16_t sample : *into)
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        if (peak > Silentpeak)
+            return true;
+    }
+    // From here on the synthesiser has nothing more to do.
+    memory_.endTail();
+    fluid_synth_all_sounds_off(synth_, -1);
+    return false;
+}
+
+bool Midiplayer::haveChunk(int index)
+{
+    while (index >= memory_.chunks() && !memory_.tailComplete())
+        renderTail();
+    return index < memory_.chunks();
+}
+
+bool Midiplayer::synthesise()
+{
+    // A pass is kept only from its start; a tune's tail still ringing at that start (the synthesiser's
+    // own loop) is then part of the pass and needs no tail laid over it.
+    if (playing_ && (rewound_ || fresh_) && !refused_) {
+        memory_.clear();
+        recording_ = true;
+        recordingClean_ = fluid_synth_get_active_voice_count(synth_) == 0;
+    }
+    const int want = playing_ ? Chunkframes : std::min(Chunkframes, fadeLeft_);
+    fluid_synth_write_float(synth_, want, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
+    synthesised_ += want;
+    Tunememory::Chunk* into = &scratch_;
+    if (playing_) {
+        // The player ran inside the synthesiser, so a seek it was given has been taken.
+        rewound_ = false;
+        fresh_ = false;
+        if (recording_) {
+            into = memory_.addToPass();
+            if (into == nullptr) {
+                recording_ = false;
+                refused_ = true;
+                memory_.clear();
+                into = &scratch_;
+            }
+        }
+    }
+    quantise(want, *into);
+    chunk_ = into->data();
+    chunkAt_ = 0;
+    chunkEnd_ = want;
+    if (recording_) {
+        const std::int64_t tick = fluid_player_get_current_tick(player_);
+        memory_.setTickAfterLast(tick);
+        if (tick >= length_) {
+            memory_.endPass(recordingClean_);
+            recording_ = false;
+            fromMemory_ = true;
+            chunkTick_ = tick;
+            next_ = memory_.passChunks();
+            // The sequencer has played every event; only the tail is left to render.
+            fluid_player_stop(player_);
+        }
+    }
+    return want > 0;
+}
+
+bool Midiplayer::nextChunk()
+{
+    if (!fromMemory_) {
+        cut_ = false;
+        return synthesise();
+    }
+    int index = next_;
+    if (playing_ && rewound_) {
+        // The last pass ran to its end: its tail rings on under the new start.
+        if (!cut_ && memory_.clean() && next_ >= memory_.passChunks() && haveChunk(next_)) {
+            ringing_ = next_;
+            ringingAt_ = 0;
+        }
+        index = 0;
+        rewound_ = false;
+    }
+    cut_ = false;
+    if (!haveChunk(index))
+        return false;
+    chunk_ = memory_.chunk(index).data();
+    chunkAt_ = 0;
+    chunkEnd_ = Chunkframes;
+    chunkTick_ = index < memory_.passChunks() ? memory_.tickAfter(index) : length_;
+    next_ = index + 1;
+    return true;
+}
+
+void Midiplayer::mixRinging(float* out, int frames, float scale)
+{
+    for (int i = 0; i < frames; ++i) {
+        if (ringingAt_ == Chunkframes) {
+            ++ringing_;
+            ringingAt_ = 0;
+            if (!haveChunk(ringing_)) {
+                ringing_ = -1;
+                return;
+            }
+        }
+        const std::int16_t* from = memory_.chunk(ringing_).data() + 2 * ringingAt_;
+        out[2 * i] += scale * from[0];
+        out[2 * i + 1] += scale * from[1];
+        ++ringingAt_;
+    }
 }
 
 bool Midiplayer::render(float* mix, int frames)
 {
     if (!playing_ && fadeLeft_ == 0)
         return false;
-    bool played = false;   // the player ran inside the synthesiser, so a seek it was given has been taken
+    const float scale = gain_ / 32767.0f;
     for (int done = 0; done < frames;) {
-        if (aheadAt_ == aheadEnd_) {
-            // A fade needs no more than its own length.
-            const int want = playing_ ? Aheadframes : std::min(Aheadframes, fadeLeft_);
-            fluid_synth_write_float(synth_, want, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
-            played = played || playing_;
-            aheadAt_ = 0;
-            aheadEnd_ = want;
+        if (chunkAt_ == chunkEnd_ && !nextChunk()) {
+            // Played out: the end of the kept tail, or a fade with nothing left to fade.
+            playing_ = false;
+            fadeLeft_ = 0;
+            ringing_ = -1;
+            return true;
         }
-        const int n = std::min(frames - done, aheadEnd_ - aheadAt_);
-        const float* from = ahead_.data() + 2 * aheadAt_;
+        const int n = std::min(frames - done, chunkEnd_ - chunkAt_);
+        const std::int16_t* from = chunk_ + 2 * chunkAt_;
         float* out = mix + 2 * done;
         for (int i = 0; i < n; ++i) {
-            float g = gain_;
+            float g = scale;
             if (!playing_) {
                 g *= static_cast<float>(fadeLeft_) / Fadeframes;
                 if (fadeLeft_ > 0)
@@ -205,21 +359,26 @@ bool Midiplayer::render(float* mix, int frames)
             out[2 * i] += g * from[2 * i];
             out[2 * i + 1] += g * from[2 * i + 1];
         }
-        aheadAt_ += n;
+        if (ringing_ >= 0)
+            mixRinging(out, n, scale);
+        chunkAt_ += n;
         done += n;
         if (!playing_ && fadeLeft_ == 0) {
-            // What was rendered beyond the fade is never heard; a Play later renders afresh.
-            aheadAt_ = aheadEnd_ = 0;
-            fluid_synth_all_sounds_off(synth_, -1);
+            // What was rendered beyond the fade is never heard; a Play later goes on from the next chunk.
+            chunkAt_ = chunkEnd_;
+            cut_ = true;
+            if (!fromMemory_)
+                fluid_synth_all_sounds_off(synth_, -1);
             return true;
         }
     }
-    if (playing_) {
-        if (played)
-            rewound_ = false;
+    if (!fromMemory_) {
         // The tune has played out and its release tail has ended, also in what was rendered ahead.
-        if (aheadAt_ == aheadEnd_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+        if (playing_ && chunkAt_ == chunkEnd_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
             playing_ = false;
+    } else if (!memory_.tailComplete()) {
+        // The tail is rendered a chunk a buffer, ahead of any need, until it is complete.
+        renderTail();
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "audiodevice.h"
 #include "player.h"
+#include "tunememory.h"
 
 #include <cstdint>
 #include <span>
@@ -20,7 +21,9 @@ namespace gyrell {
 // takes ten times as long to load.
 inline constexpr const char* Generalmidisoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Position and Length count MIDI ticks; Length comes from reading the file ourselves.
+// Position and Length count MIDI ticks; Length comes from reading the file ourselves. The first whole
+// pass is rendered by FluidSynth and kept; every later pass plays from that memory and the synthesiser
+// rests.
 class Midiplayer final : public Flaggedplayer, private Voice {
 public:
     // Throws MediaError naming the file when the bytes are not a complete MIDI file or the
@@ -38,25 +41,54 @@ public:
     std::int64_t Length() override;
     void Close() override;
 
+    // For the tests and the benchmark: frames FluidSynth has rendered so far, whether the tune now plays
+    // from memory, and the memory it holds.
+    std::int64_t synthesisedFrames();
+    bool fromMemory();
+    std::size_t memoryBytes();
+
 private:
     bool render(float* mix, int frames) override;
     std::int64_t tickNow() const;   // the player's tick, within 0..Length
     void halt();
     void release();
+    void forgetPass();
+    // Makes the next chunk the one mixed; false when there is none.
+    bool nextChunk();
+    bool synthesise();
+    // One more chunk of the kept release tail; false once the tail is complete.
+    bool renderTail();
+    bool haveChunk(int index);
+    void quantise(int frames, Tunememory::Chunk& into) const;
+    void mixRinging(float* out, int frames, float scale);
 
     Audiodevice& device_;
     std::int64_t length_ = 0;
     float gain_;
-    std::vector<float> ahead_;   // rendered by the synthesiser, frames aheadAt_..aheadEnd_ not yet mixed
+    std::vector<float> ahead_;   // the synthesiser's output of one chunk
     // Shared with the audio thread, under the device lock.
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_player_t* player_ = nullptr;
+    Tunememory memory_;
+    Tunememory::Chunk scratch_{};   // a chunk the synthesiser rendered that is not kept
     bool playing_ = false;
-    bool rewound_ = false;      // a seek to 0 that the player takes only at its next render
+    bool rewound_ = false;      // a return to the start taken only at the next chunk
     int fadeLeft_ = 0;          // frames of the fade-out after Stop
-    int aheadAt_ = 0;
-    int aheadEnd_ = 0;
+    bool fromMemory_ = false;   // the pass is kept and plays from memory_
+    bool recording_ = false;    // the synthesiser's pass is being kept
+    bool recordingClean_ = false;
+    bool refused_ = false;      // the pass is too long to keep: the synthesiser plays it every time
+    bool fresh_ = true;         // the synthesiser has not played yet
+    bool cut_ = false;          // the last chunk was faded out and its rest dropped
+    const std::int16_t* chunk_ = nullptr;   // the chunk being mixed, frames chunkAt_..chunkEnd_ not yet
+    int chunkAt_ = 0;
+    int chunkEnd_ = 0;
+    std::int64_t chunkTick_ = 0;   // from memory: the player's tick after chunk_
+    int next_ = 0;                 // from memory: the chunk after chunk_
+    int ringing_ = -1;             // from memory: the chunk of the last pass's tail sounding under this one
+    int ringingAt_ = 0;
+    std::int64_t synthesised_ = 0;
 };
 
 }  // namespace gyrell

@@ -15,7 +15,7 @@ constexpr float Effectgain = 0.8f;
 Soundboard::Soundboard() : Soundboard(Directoryreader{}) {}
 
 Soundboard::Soundboard(const Soundfilereader& files)
-    : audio_("Gyrell1.mid"),
+    : audio_(),
       MediaPlayer1(audio_, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain),
       Firesound(audio_, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
       Eliminatesound(audio_, "gyrell2.wav", files.read("gyrell2.wav"), Effectgain),
@@ -31,5 +31,13 @@ void Soundboard::checkprefs(const Prefsdata& prefs) { gyrell::checkprefs(players
 void Soundboard::Loopmusic() { gyrell::Loopmusic(players_); }
 void Soundboard::request(Sound sound) { playSound(players_, sound); }
 void Soundboard::shutdown() { shutdownSound(players_); }
+
+bool Soundboard::tellNoDevice(const Prefsdata& prefs)
+{
+    if (toldNoDevice_ || audio_.available() || (prefs.Sound == 0 && prefs.Music == 0))
+        return false;
+    toldNoDevice_ = true;
+    return true;
+}
 
 }  // namespace gyrell

@@ -13,10 +13,15 @@
 
 namespace gyrell {
 
+// Said once a run, when sound or music is switched on on a machine without a usable output.
+inline constexpr const char* Nodevicenotice =
+    "No sound device is available, so the game is played without sound and music.";
+
 class Soundboard {
 public:
     // Opens the device and the five files, from the current working directory unless a reader is
-    // given. Throws MediaError naming the file (or the device) and the reason.
+    // given. Throws MediaError naming the file and the reason; a device that cannot be opened leaves the
+    // board silent instead.
     Soundboard();
     explicit Soundboard(const Soundfilereader& files);
     ~Soundboard();
@@ -25,8 +30,12 @@ public:
 
     void checkprefs(const Prefsdata& prefs);
     void Loopmusic();
-    // Whether the tune is switched on, and so needs the ticks that loop it.
-    bool musicOn() const { return MediaPlayer1.Enabled(); }
+    // Whether the tune is switched on and heard, and so needs the ticks that loop it.
+    bool musicOn() const { return MediaPlayer1.Enabled() && audio_.available(); }
+    bool deviceAvailable() const { return audio_.available(); }
+    // True the first time in the run that a switch is on while there is no device: the caller then shows
+    // Nodevicenotice.
+    bool tellNoDevice(const Prefsdata& prefs);
     void request(Sound sound);
     // Stops and closes the five players; the device goes with the board.
     void shutdown();
@@ -45,6 +54,7 @@ public:
     Waveplayer Blaatsound;
 
 private:
+    bool toldNoDevice_ = false;
     Soundplayers players_{MediaPlayer1, Firesound, Eliminatesound, Nextlevelsound, Blaatsound};
 };
 

@@ -257,22 +257,68 @@ TEST(Mediaerrorfromcwd, theDefaultBoardReadsTheFilesFromTheCurrentDirectory)
     std::filesystem::remove_all(dir);
 }
 
-TEST(Mediaerrorfromdevice, noSuitableOutputIsAMediaError)
-{
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = before ? before : "";
-    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
-    testing::Memoryfiles files;
-    try {
-        Soundboard board(files);
-        ADD_FAILURE() << "opened";
-    } catch (const MediaError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Gyrell1.mid: no suitable sound device (", 0), 0u) << e.what();
+// SDL's driver for as long as it lives, put back afterwards.
+class Audiodriver {
+public:
+    explicit Audiodriver(const char* name)
+    {
+        if (const char* before = std::getenv("SDL_AUDIODRIVER"))
+            saved = before;
+        setenv("SDL_AUDIODRIVER", name, 1);
     }
-    if (before)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
+    ~Audiodriver()
+    {
+        if (saved)
+            setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> saved;
+};
+
+// Without an output the game plays silently; it says so once, the first time a switch is on, and the
+// tune does not keep the ticks awake for a loop nobody hears.
+TEST(Nodevice, theBoardOpensSilentAndSaysSoOnceWhenASwitchIsOn)
+{
+    const Audiodriver driver("nosuchdriver");
+    testing::Memoryfiles files;
+    Soundboard board(files);
+    EXPECT_FALSE(board.deviceAvailable());
+    struct Step {
+        std::uint8_t sound, music;
+        bool tell;
+    };
+    for (const Step step : {Step{0, 0, false}, Step{0, 1, true}, Step{1, 0, false}, Step{1, 1, false}}) {
+        board.checkprefs(switches(step.sound, step.music));
+        EXPECT_EQ(board.tellNoDevice(switches(step.sound, step.music)), step.tell)
+            << int(step.sound) << int(step.music);
+    }
+    EXPECT_TRUE(board.MediaPlayer1.Enabled());
+    EXPECT_FALSE(board.musicOn());
+    for (int tick = 0; tick < 10; ++tick)
+        board.Loopmusic();
+    board.request(Sound::Fire);
+    board.shutdown();
+}
+
+TEST(Nodevice, aBrokenFileIsStillAMediaError)
+{
+    const Audiodriver driver("nosuchdriver");
+    testing::Memoryfiles files;
+    files.files["gyrell3.wav"] = {'R', 'I', 'F', 'F'};
+    EXPECT_THROW(Soundboard board(files), MediaError);
+    files.files.erase("Gyrell1.mid");
+    EXPECT_THROW(Soundboard board(files), MediaError);
+}
+
+TEST(Nodevice, aDeviceThatOpensNeedsNoNotice)
+{
+    testing::Memoryfiles files;
+    Soundboard board(files);
+    ASSERT_TRUE(board.deviceAvailable());
+    EXPECT_FALSE(board.tellNoDevice(switches(1, 1)));
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ Bytes shortTune(int beats)
     return soundgen::midiBytes({t}, 480);
 }
 
+Bytes extremeTempoTune()
+{
+    soundgen::Miditrack t;
+    t.tempo(0, 60'000'000);
+    t.program(0, 0, 0);
+    for (int b = 0; b < 64; ++b)
+        t.note(0, b * 480u, 400, 48 + (b % 24), 110);
+    t.end(64 * 480u);
+    return soundgen::midiBytes({t}, 480);
+}
+
 Memoryfiles::Memoryfiles()
     : files{{"Gyrell1.mid", shortTune(2)},
             {"gyrell1.wav", toneWave(0.2, 660)},
