@@ -31,10 +31,11 @@ void put(QImage& image, int x, int y, Rgb c)
 
 void copyTile(QImage& target, const QImage& strip, int k, int x, int y)
 {
-    for (int ty = 0; ty < Tilesize; ++ty)
-        for (int tx = 0; tx < Tilesize; ++tx)
+    const int size = strip.width() / 16;
+    for (int ty = 0; ty < size; ++ty)
+        for (int tx = 0; tx < size; ++tx)
             if (x + tx >= 0 && y + ty >= 0 && x + tx < target.width() && y + ty < target.height())
-                target.setPixel(x + tx, y + ty, strip.pixel((k - 1) * Tilesize + tx, ty));
+                target.setPixel(x + tx, y + ty, strip.pixel((k - 1) * size + tx, ty));
 }
 
 }  // namespace gyrell::art
