@@ -24,6 +24,7 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb scaled(Rgb a, double f);
 QRgb toQRgb(Rgb c);
 void put(QImage& image, int x, int y, Rgb c);
+void put(QImage& image, int x, int y, QRgb c);
 
 inline constexpr int Tilesize = 20;
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace gyrell::art {
@@ -16,9 +17,13 @@ const Rgb Beveldark{0, 55, 111};
 
 void fill(QImage& image, int left, int top, int right, int bottom, Rgb c)
 {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            put(image, x, y, c);
+    const QRgb pixel = toQRgb(c);
+    left = std::max(left, 0);
+    right = std::min(right, image.width());
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()) && left < right; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + left, row + right, pixel);
+    }
 }
 
 // A sunken edge of two rings, each `b` pixels wide, just outside (left, top, right, bottom): shade above and
@@ -59,14 +64,15 @@ void statusPanel(QImage& image, const Scale& sc)
     const int u = sc.unit();
     const double radius = 13 * sc.factor();
     const int l = sc.at(401), t = sc.at(81), r = sc.at(621) - 1, b = sc.at(381) - 1;
+    const QRgb black = toQRgb(Black), navy = toQRgb(Navyrim), lit = toQRgb(Bevellight);
     for (int y = t - 2 * u; y <= b + 2 * u; ++y) {
         for (int x = l - 2 * u; x <= r + 2 * u; ++x) {
             if (inRounded(x, y, l + u, t + u, r - u, b - u, radius - u))
-                put(image, x, y, Black);
+                put(image, x, y, black);
             else if (inRounded(x, y, l, t, r, b, radius))
-                put(image, x, y, Navyrim);
+                put(image, x, y, navy);
             else if (inRounded(x, y, l - u, t - u, r + u, b + u, radius + u) && (x + y > l + b || x > r || y > b))
-                put(image, x, y, Bevellight);   // a lit lip on the lower right makes the panel sit in the frame
+                put(image, x, y, lit);   // a lit lip on the lower right makes the panel sit in the frame
         }
     }
 }
