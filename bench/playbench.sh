@@ -35,7 +35,8 @@ for n in $(seq 161 230); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 # -noreset: a reset after the readiness probe leaves would drop the window manager connecting meanwhile.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Large enough for the window at three times its size.
+Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 waitfor 100 xdpyinfo
@@ -77,6 +78,9 @@ group() {
   esac
 }
 
+# Picture pixels in screen pixels at the case's SCALE (the screen's scale factor for the game, 1 when unset).
+px() { awk -v s="${SCALE:-1}" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
 # Plays one case of the game: <label> <sound> <music> <style> <clicks> <run>.
 run() {
   local label="$1" sound="$2" music="$3" style="$4" clicks="$5" r="$6"
@@ -94,7 +98,7 @@ measure() {
   local label="$1" clicks="$2" r="$3" title="$4" dir="$5"
   shift 5
   local out pid ms
-  out="$(cd "$dir" && "$work/firstframe" "$title" 640 "$@")"
+  out="$(cd "$dir" && env ${SCALE:+QT_SCALE_FACTOR=$SCALE} "$work/firstframe" "$title" "$(px 640)" "$@")"
   pid="${out% *}"
   ms="${out#* }"
   pids+=("$pid")
@@ -104,7 +108,7 @@ measure() {
   window="$(xdotool search --onlyvisible --name "^$title\$" | head -1)"
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
-  local top=$((Y + H - 400))
+  local top=$((Y + H - $(px 400)))
   sleep 3   # past the start-up and the first messages, into steady play
 
   threads "$pid" >"$work/before"
@@ -113,7 +117,7 @@ measure() {
   if [ "$clicks" = yes ]; then
     # A launch every two seconds from the left launchers, fewer than the 20 blocks of a game: no game over.
     for ((i = 0; i < seconds / 2; i++)); do
-      xdotool mousemove $((X + 30)) $((top + 50 + 20 * (i % 16))) click 1
+      xdotool mousemove $((X + $(px 30))) $((top + $(px $((50 + 20 * (i % 16)))))) click 1
       sleep 2
     done
   else
@@ -145,10 +149,14 @@ measure() {
 
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".
 cases="${CASES:-silent-arcade music-arcade strategic-idle floor-timer floor-put}"
+cases="${CASES:-$cases silent-arcade-150 silent-arcade-200 start-300}"
 for ((r = 1; r <= runs; r++)); do
   for c in $cases; do
     case "$c" in
       silent-arcade) run silent-arcade 00 00 00 yes "$r" ;;
+      silent-arcade-150) SCALE=1.5 run silent-arcade-150 00 00 00 yes "$r" ;;
+      silent-arcade-200) SCALE=2 run silent-arcade-200 00 00 00 yes "$r" ;;
+      start-300) SCALE=3 run start-300 00 00 00 no "$r" ;;
       music-arcade) run music-arcade 01 01 00 yes "$r" ;;
       strategic-idle) run strategic-idle 00 00 01 no "$r" ;;
       floor-timer | floor-put)
