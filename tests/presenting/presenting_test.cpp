@@ -167,8 +167,6 @@ void showInWindow(QWidget& window)
     QTest::qWait(200);   // past the first paint
 }
 
-bool scaled() { return qApp->devicePixelRatio() != 1.0; }
-
 TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
 {
     // The playfield as the game has it (the fastest route) and the same picture forced through Qt.
@@ -219,8 +217,8 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
             static_cast<Mainpic*>(pic)->setOutline(QRect());
             EXPECT_TRUE(screenShows(*pic, frames.field.image())) << "the outline's pixels stayed behind";
         }
-        // Straight to the server only where one picture pixel is one screen pixel.
-        if (playfield && !scaled())
+        // Straight to the server at every scale: the picture is in screen pixels from a whole one.
+        if (playfield)
             EXPECT_EQ(counter.paints, 0);
         else
             EXPECT_GT(counter.paints, 0);
