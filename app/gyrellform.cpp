@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 #include "codepage.h"
 #include "drawscreen.h"
@@ -322,7 +323,9 @@ void TGyrellform::showLevelMessage(const std::string& text)
     const QPoint frame = windowHandle() ? windowHandle()->framePosition() : pos();
     const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPoint frameOffset = placedByClient ? geometry().topLeft() - frame : QPoint();
-    showInformationAt(this, QString::fromStdString(text), frame + QPoint(100, 0) + frameOffset);
+    // The 100 is a distance on the playfield, so it grows with the zoom.
+    const QPoint right(static_cast<int>(std::lround(100 * view_.zoomPercent / 100.0)), 0);
+    showInformationAt(this, QString::fromStdString(text), frame + right + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)

@@ -14,6 +14,7 @@
 #include "drawscreen.h"
 #include "gyrellform.h"
 #include "mainpic.h"
+#include "modaldriver.h"
 #include "scale.h"
 #include "viewsettings.h"
 #include "zoom.h"
@@ -211,6 +212,31 @@ private slots:
         startWindow();
         QCOMPARE(form_->view().zoomPercent, 125);
         checkZoomedTo(125);
+    }
+
+    // The level box stands 100 picture pixels right of the window's frame, zoomed as the picture is.
+    void theLevelBoxMovesRightWithTheZoom()
+    {
+        startWindow();
+        key(Qt::Key_Equal);
+        Game& game = form_->game();
+        game.grid = Grid::fromPicture(
+            "................\n..111...........\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n");
+        game.state.Target = 3;
+        game.state.Blocksleft = 20;
+        QPoint at;
+        gyrell::testing::Modalscript script;
+        script.then([&](QDialog& box) {
+            at = box.windowHandle()->framePosition();
+            return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
+        });
+        form_->setTimerEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+        QCOMPARE(game.state.Level, 2);
+        QCOMPARE(at, form_->windowHandle()->framePosition() + QPoint(125, 0));
     }
 
     // A zoom kept from a bigger screen shrinks to what this one takes, and a garbled file means 100%.
