@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 #include "codepage.h"
 #include "drawscreen.h"
@@ -26,7 +27,9 @@
 #include "modal.h"
 #include "pictures.h"
 #include "placement.h"
+#include "scale.h"
 #include "soundboard.h"
+#include "zoom.h"
 
 namespace gyrell {
 
@@ -36,13 +39,14 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(prefs_, *this, random_),
       configfile_(fileops ? std::make_unique<Configfile>("gyrell.cfg", *fileops) : std::make_unique<Configfile>()),
-      playfield_(std::make_unique<Playfield>()),
       sound_(std::make_unique<Soundboard>())
 {
     setWindowTitle(QString::fromLatin1(Apptitle));
     setWindowIcon(appIcon());
     setFont(windowFont());
 
+    // Drawn at the zoom kept from the last run, as far as this screen takes it (checked once the menu is there).
+    playfield_ = std::make_unique<Playfield>(Scale(view_.zoomPercent / 100.0 * devicePixelRatioF()));
     mainpic_ = new Mainpic(playfield_->image(), this);
     setCentralWidget(mainpic_);
     connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) {
@@ -54,9 +58,18 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         active_ = state == Qt::ApplicationActive;
         wake();
     });
+    connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
     createMenu();
     // The client area is the picture, no more and no less.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyScale();
+    zoom_ = new Zoom(*View1, *this, view_.zoomPercent);
+    connect(zoom_, &Zoom::changed, this, &TGyrellform::setZoom);
+    if (const int largest = zoom_->largestStep(); view_.zoomPercent > largest) {
+        view_.zoomPercent = largest;
+        zoom_->setPercent(largest);
+        applyScale();
+    }
 
     // The timer first runs when the first game is laid out (Restart switches it on), so that no tick can
     // reach an empty game behind a box shown during the start-up.
@@ -86,6 +99,33 @@ void TGyrellform::createMenu()
 }
 
 void TGyrellform::saveView() { saveViewsettings(view_); }
+
+void TGyrellform::setZoom(int percent)
+{
+    view_.zoomPercent = percent;
+    zoom_->setPercent(percent);
+    applyScale();
+    if (isVisible()) {
+        layout()->activate();
+        centreOnScreen(*this);
+    }
+    saveView();
+}
+
+void TGyrellform::applyScale()
+{
+    const double zoom = view_.zoomPercent / 100.0;
+    const Scale scale(zoom * mainpic_->devicePixelRatioF());
+    if (!(scale == playfield_->scale())) {
+        playfield_->setScale(scale);
+        // The game as it stands, at once: the timer may rest. Before the first step the splash stays.
+        if (drawn_) playfield_->Drawscreen(game_.grid, game_.state, prefs_);
+    }
+    if (scale == mainpic_->scale() && zoom == mainpic_->zoom() && mainpic_->shown().size() == playfield_->image().size())
+        return;
+    mainpic_->setScale(scale, zoom);
+    if (cursorShown_) showRingCursor(true);
+}
 
 void TGyrellform::Startoperations()
 {
@@ -204,7 +244,7 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
 void TGyrellform::showRingCursor(bool shown)
 {
     cursorShown_ = shown;
-    mainpic_->setOutline(shown ? QRect(cellLeft(cursor_.column), cellTop(cursor_.row), Cellsize, Cellsize) : QRect());
+    mainpic_->setOutline(shown ? mainpic_->scale().cellRect(cursor_.column, cursor_.row) : QRect());
 }
 
 void TGyrellform::Restart() { game_.Restart(); }
@@ -287,7 +327,9 @@ void TGyrellform::showLevelMessage(const std::string& text)
     const QPoint frame = windowHandle() ? windowHandle()->framePosition() : pos();
     const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPoint frameOffset = placedByClient ? geometry().topLeft() - frame : QPoint();
-    showInformationAt(this, QString::fromStdString(text), frame + QPoint(100, 0) + frameOffset);
+    // The 100 is a distance on the playfield, so it grows with the zoom.
+    const QPoint right(static_cast<int>(std::lround(100 * view_.zoomPercent / 100.0)), 0);
+    showInformationAt(this, QString::fromStdString(text), frame + right + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)
@@ -304,6 +346,7 @@ void TGyrellform::loopMusic() { sound_->Loopmusic(); }
 void TGyrellform::drawScreen(const Grid& grid, const Gamestate& state)
 {
     playfield_->Drawscreen(grid, state, prefs_);
+    drawn_ = true;
     mainpic_->showChanges(playfield_->changedRects());
 }
 

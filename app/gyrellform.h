@@ -28,6 +28,7 @@ class Soundboard;
 class TPreferencesdialog;
 class TNewhigh;
 class THelpdialog;
+class Zoom;
 
 // The rules ask for a 1 ms timer. The original window timer really ticked at the system clock's 15.6 ms,
 // and the pace players knew (a 16 s countdown at level 1, a block crossing the board in a quarter second)
@@ -72,6 +73,10 @@ public:
     Viewsettings& view() { return view_; }
     // Keeps the view options for the next run.
     void saveView();
+    // The window's size in percent of the game's own, as the View menu's zoom sets it; the picture is drawn
+    // anew at that size times the screen's pixel ratio, and the window is centred again.
+    void setZoom(int percent);
+    Zoom& zoom() { return *zoom_; }
 
     // Menu handlers.
     void Restart();
@@ -114,6 +119,7 @@ private:
     void checkprefs();
     void createMenu();
     void showRingCursor(bool shown);
+    void applyScale();
 
     // Declaration order is construction order: the game refers to the record, the random source and to
     // this window as its front end.
@@ -138,6 +144,8 @@ private:
     Cellpos cursor_ = Ringstart;
     Viewsettings view_ = loadViewsettings();
     bool cursorShown_ = false;
+    Zoom* zoom_ = nullptr;
+    bool drawn_ = false;   // a drawing step has covered the splash
 };
 
 }  // namespace gyrell

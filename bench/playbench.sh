@@ -36,7 +36,7 @@ for n in $(seq 161 230); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 # -noreset: a reset after the readiness probe leaves would drop the window manager connecting meanwhile.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 waitfor 100 xdpyinfo
@@ -78,6 +78,9 @@ group() {
   esac
 }
 
+# Picture pixels in screen pixels at the case's SCALE (the screen's scale factor for the game, 1 when unset).
+px() { awk -v s="${SCALE:-1}" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
 # Plays one case of the game: <label> <settle> <run> <sound> <music> <style> <clicks> [VARIABLE=value...].
 game() {
   local label="$1" settle="$2" r="$3" sound="$4" music="$5" style="$6" clicks="$7"
@@ -103,8 +106,11 @@ floor() {
 measure() {
   local label="$1" clicks="$2" settle="$3" r="$4" title="$5" dir="$6"
   shift 6
-  local out pid ms
-  out="$(cd "$dir" && "$work/firstframe" "$title" 640 "$@")"
+  local out pid ms arg
+  # A case's QT_SCALE_FACTOR sizes the window and the clicks too.
+  local SCALE=1
+  for arg in "$@"; do case "$arg" in QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;; esac; done
+  out="$(cd "$dir" && "$work/firstframe" "$title" "$(px 640)" "$@")"
   pid="${out% *}"
   ms="${out#* }"
   pids+=("$pid")
@@ -114,7 +120,7 @@ measure() {
   window="$(xdotool search --onlyvisible --name "^$title\$" | head -1)"
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
-  local top=$((Y + H - 400))
+  local top=$((Y + H - $(px 400)))
   sleep "$settle"   # past the start-up and the first messages, into steady play
 
   threads "$pid" >"$work/before"
@@ -123,7 +129,7 @@ measure() {
   if [ "$clicks" = yes ]; then
     # A launch every two seconds from the left launchers, fewer than the 20 blocks of a game: no game over.
     for ((i = 0; i < seconds / 2; i++)); do
-      xdotool mousemove $((X + 30)) $((top + 50 + 20 * (i % 16))) click 1
+      xdotool mousemove $((X + $(px 30))) $((top + $(px $((50 + 20 * (i % 16)))))) click 1
       sleep 2
     done
   else
@@ -164,6 +170,9 @@ music-arcade    silent-arcade  55 game  01 01 00 yes
 strategic-idle  floor-timer    3  game  00 00 01 no
 floor-timer     -              3  floor timer
 floor-put       -              3  floor put
+silent-arcade-150 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=1.5
+silent-arcade-200 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=2
+start-300       silent-arcade  3  game  00 00 00 no  QT_SCALE_FACTOR=3
 '
 
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".

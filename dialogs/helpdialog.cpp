@@ -57,7 +57,11 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     Image1 = new QLabel(this);
     Image1->setGeometry(16, 40, 320, 60);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(helpPicture()));
+    // Drawn for the screen's pixel ratio, so that it lies one to one on the screen's pixels.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = QPixmap::fromImage(helpPicture(Scale(ratio)));
+    picture.setDevicePixelRatio(ratio);
+    Image1->setPixmap(picture);
     Label5 = label(Text::Credits, {16, 105, 320, 39}, this);
     Warranty = label(Text::Warranty, {8, 176, 337, 39}, this);
 

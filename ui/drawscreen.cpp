@@ -17,14 +17,8 @@
 namespace gyrell {
 namespace {
 
-constexpr int Textleft = 420;
-constexpr int Textright = 620;
-constexpr int Messageright = 600;
-constexpr int Bandheight = 19;   // a text line's clip rectangle is one pixel shorter than its 20-pixel row
-constexpr int Maskwidth = Textright - Textleft;
-
-// Tops of the eleven panel lines, then the message line.
-constexpr int Linetops[Panellines + 1] = {100, 120, 140, 160, 180, 200, 240, 260, 280, 300, 320, 360};
+// The panel row (in 20-pixel steps from picture y 100) of each of the eleven panel lines, then the message line.
+constexpr int Linerows[Panellines + 1] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13};
 
 // Queue column slots 1..11 cover x 600..620 of rows 100 + 20s .. 120 + 20s; a slot shows a tile, the black
 // fill, or whatever a text line left there.
@@ -35,17 +29,33 @@ constexpr int slotUnder(int line) { return line <= 5 ? line : line + 1; }
 
 }  // namespace
 
-Playfield::Playfield() : Playfield(backgroundPicture(), tileStrip()) {}
+Playfield::Playfield(const Scale& scale) : Playfield(backgroundPicture(scale), tileStrip(scale), scale) {}
 
-Playfield::Playfield(const QImage& background, const QImage& strip)
-    : image_(background.convertToFormat(QImage::Format_RGB32)),
-      strip_(strip.convertToFormat(QImage::Format_RGB32)),
-      textImage_(Maskwidth, Bandheight, QImage::Format_RGB32)
+Playfield::Playfield(const QImage& background, const QImage& strip, const Scale& scale) : scale_(scale)
 {
-    ascent_ = QFontMetrics(gameFont()).ascent();
+    changed_.reserve(64);
+    start(background, strip);
+}
+
+void Playfield::setScale(const Scale& scale)
+{
+    scale_ = scale;
+    start(backgroundPicture(scale), tileStrip(scale));
+}
+
+void Playfield::start(const QImage& background, const QImage& strip)
+{
+    // Assigned, never replaced: the window holds on to the picture.
+    image_ = background.convertToFormat(QImage::Format_RGB32);
+    strip_ = strip.convertToFormat(QImage::Format_RGB32);
+    textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
+    ascent_ = QFontMetrics(gameFont(scale_.at(11))).ascent();
     shownTiles_.fill(-1);
     shownSlots_.fill(Showstext);
-    changed_.reserve(64);
+    shownNext_ = -1;
+    lines_ = {};
+    masks_.clear();
+    changed_.clear();
 }
 
 void Playfield::resetCanvasColours()
@@ -74,29 +84,33 @@ const Playfield::Textmask& Playfield::maskFor(const std::string& text)
     // Render once in white on black; the font is never antialiased, so every pixel is text or background
     // and the line can later be drawn in any colour from the runs alone.
     textImage_.fill(Black);
+    const int inset = scale_.textInset();
     {
         QPainter painter(&textImage_);
-        painter.setFont(gameFont());
+        painter.setFont(gameFont(scale_.at(11)));
         painter.setPen(QColor(White));
-        painter.drawText(QPoint(2, 2 + ascent_), QString::fromStdString(cp1252ToUtf8(text)));
+        painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(cp1252ToUtf8(text)));
     }
+    const int bandHeight = textImage_.height();
+    const int maskWidth = textImage_.width();
     Textmask mask;
-    for (int y = 0; y < Bandheight; ++y) {
+    mask.rowStart.resize(static_cast<std::size_t>(bandHeight) + 1);
+    for (int y = 0; y < bandHeight; ++y) {
         mask.rowStart[y] = static_cast<std::uint16_t>(mask.runs.size());
         const auto* row = reinterpret_cast<const QRgb*>(textImage_.constScanLine(y));
-        for (int x = 0; x < Maskwidth;) {
+        for (int x = 0; x < maskWidth;) {
             if (row[x] == Black) {
                 ++x;
                 continue;
             }
             const int begin = x;
-            while (x < Maskwidth && row[x] != Black)
+            while (x < maskWidth && row[x] != Black)
                 ++x;
             mask.runs.push_back(static_cast<std::uint16_t>(begin));
             mask.runs.push_back(static_cast<std::uint16_t>(x));
         }
     }
-    mask.rowStart[Bandheight] = static_cast<std::uint16_t>(mask.runs.size());
+    mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
     return masks_.emplace(text, std::move(mask)).first->second;
 }
 
@@ -187,7 +201,9 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     if (!force && line.drawn && line.colour == colour && line.text == want.text)
         return false;
     const Textmask& mask = maskFor(want.text);
-    const int width = right - Textleft;
+    const int textLeft = scale_.textLeft();
+    const int width = right - textLeft;
+    const int bandHeight = scale_.bandHeight();
 
     const bool partly = !force && line.drawn && keep > 0;
     if (partly) {
@@ -199,12 +215,12 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
         int rightmost = 0;
         int first = -1;
         int last = -1;
-        for (int y = 0; y < Bandheight; ++y) {
+        for (int y = 0; y < bandHeight; ++y) {
             const Rowruns now = rowRuns(mask, y, limit);
             const auto [begin, end] = differingColumns(rowRuns(line.mask, y, limit), now, recoloured);
             if (begin == end)
                 continue;
-            paintColumns(pixel(Textleft, top + y), now, begin, end, colour);
+            paintColumns(pixel(textLeft, top + y), now, begin, end, colour);
             left = std::min(left, begin);
             rightmost = std::max(rightmost, end);
             if (first < 0)
@@ -212,11 +228,11 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
             last = y;
         }
         if (first >= 0)
-            changed_.emplace_back(Textleft + left, top + first, rightmost - left, last - first + 1);
+            changed_.emplace_back(textLeft + left, top + first, rightmost - left, last - first + 1);
     } else {
-        for (int y = 0; y < Bandheight; ++y)
-            paintColumns(pixel(Textleft, top + y), rowRuns(mask, y, width), 0, width, colour);
-        changed_.emplace_back(Textleft, top, width, Bandheight);
+        for (int y = 0; y < bandHeight; ++y)
+            paintColumns(pixel(textLeft, top + y), rowRuns(mask, y, width), 0, width, colour);
+        changed_.emplace_back(textLeft, top, width, bandHeight);
     }
     line.text = want.text;
     line.colour = colour;
@@ -227,10 +243,11 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
 
 void Playfield::copyTile(int tile, int x, int y)
 {
-    const uchar* from = strip_.constBits() + (tile - 1) * Cellsize * sizeof(QRgb);
+    const int size = scale_.cell();
+    const uchar* from = strip_.constBits() + (tile - 1) * size * sizeof(QRgb);
     const qsizetype stripLine = strip_.bytesPerLine();
-    for (int row = 0; row < Cellsize; ++row, from += stripLine)
-        std::memcpy(pixel(x, y + row), from, Cellsize * sizeof(QRgb));
+    for (int row = 0; row < size; ++row, from += stripLine)
+        std::memcpy(pixel(x, y + row), from, size * sizeof(QRgb));
 }
 
 void Playfield::fillBlack(int x, int y, int width, int height)
@@ -253,7 +270,7 @@ void Playfield::drawBoard(const Grid& grid)
             const int i = c * Gridsize + r;
             if (shownTiles_[i] == tile)
                 continue;
-            copyTile(tile, cellLeft(c), cellTop(r));
+            copyTile(tile, scale_.cellLeft(c), scale_.cellTop(r));
             shownTiles_[i] = static_cast<std::int8_t>(tile);
             copied[i] = true;
             any = true;
@@ -271,7 +288,7 @@ void Playfield::drawBoard(const Grid& grid)
             const int begin = c;
             while (c < Gridsize && copied[c * Gridsize + r])
                 ++c;
-            const QRect run(cellLeft(begin), cellTop(r), Cellsize * (c - begin), Cellsize);
+            const QRect run(scale_.cellLeft(begin), scale_.cellTop(r), scale_.cell() * (c - begin), scale_.cell());
             // Stack a run onto the one just above it when they span the same columns.
             bool merged = false;
             for (std::size_t k = firstBoardRect; k < changed_.size(); ++k) {
@@ -305,17 +322,19 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
         return s != 0 && planned[s] == Slotuntouched && shownSlots_[s] != Showstext;
     };
     // How much of a line's band, from its left, still holds the line as last drawn, where that decides.
+    const int textLeft = scale_.textLeft();
     auto intact = [&](int line, int right) {
         if (line == 1 && shownNext_ != -1)
             return 0;   // the tile sits inside the band
         const int s = line < Panellines ? slotUnder(line) : 0;
         if (s == 0 || (planned[s] == Slotuntouched && shownSlots_[s] == Showstext))
-            return right - Textleft;
+            return right - textLeft;
         // The column is drawn over the rest afterwards.
-        return planned[s] != Slotuntouched ? 600 - Textleft : 0;
+        return planned[s] != Slotuntouched ? scale_.queueLeft() - textLeft : 0;
     };
     for (int i = 0; i < Panellines; ++i) {
-        if (!textLine(i, Linetops[i], Textright, panel_.lines[i], exposed(i), intact(i, Textright)))
+        if (!textLine(i, scale_.panelRow(Linerows[i]), scale_.textRight(), panel_.lines[i], exposed(i),
+                      intact(i, scale_.textRight())))
             continue;
         if (slotUnder(i) != 0)
             shownSlots_[slotUnder(i)] = Showstext;
@@ -323,26 +342,29 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
         if (i == 1)
             shownNext_ = -1;
     }
+    const int cell = scale_.cell();
     if (panel_.nextTile != shownNext_) {
-        copyTile(panel_.nextTile, 520, 120);
+        const QPoint next = scale_.nextTile();
+        copyTile(panel_.nextTile, next.x(), next.y());
         shownNext_ = panel_.nextTile;
-        changed_.emplace_back(520, 120, Cellsize, Cellsize);
+        changed_.emplace_back(next.x(), next.y(), cell, cell);
     }
     if (panel_.lines[Messageline].shown)
-        textLine(Messageline, Linetops[Messageline], Messageright, panel_.lines[Messageline], false,
-                 intact(Messageline, Messageright));
+        textLine(Messageline, scale_.panelRow(Linerows[Messageline]), scale_.messageRight(),
+                 panel_.lines[Messageline], false, intact(Messageline, scale_.messageRight()));
 
     for (int s = 1; s <= Queueslots; ++s) {
         const int want = planned[s];
         if (want == Slotuntouched || want == shownSlots_[s])
             continue;
-        const int top = 100 + Cellsize * s;
+        const int top = scale_.panelRow(s);
+        const int left = scale_.queueLeft();
         if (want == Slotfilled)
-            fillBlack(600, top, Cellsize, Cellsize);
+            fillBlack(left, top, cell, cell);
         else
-            copyTile(want, 600, top);
+            copyTile(want, left, top);
         shownSlots_[s] = want;
-        changed_.emplace_back(600, top, Cellsize, Cellsize);
+        changed_.emplace_back(left, top, cell, cell);
     }
 }
 

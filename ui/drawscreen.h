@@ -15,17 +15,22 @@
 #include "grid.h"
 #include "panel.h"
 #include "prefsdata.h"
+#include "scale.h"
 
 namespace gyrell {
 
-// Owns the persistent 640 by 400 picture (`mainpic`). Drawscreen gives exactly the pixels of a full redraw,
+// Owns the persistent 640 by 400 picture (`mainpic`), in device pixels at its scale. Drawscreen gives exactly the pixels of a full redraw,
 // but copies and renders only what differs from the previous tick, and reports where the picture changed.
 class Playfield {
 public:
-    // Starts as the built-in background picture, with tiles from the built-in strip.
-    Playfield();
-    // The same with given pictures (640 by 400 and 320 by 21).
-    Playfield(const QImage& background, const QImage& strip);
+    // Starts as the built-in background picture, with tiles from the built-in strip, drawn at the scale.
+    explicit Playfield(const Scale& scale = Scale());
+    // The same with given pictures (640 by 400 and 320 by 21 at the scale of 1, as Scale gives at another).
+    Playfield(const QImage& background, const QImage& strip, const Scale& scale = Scale());
+
+    // Starts afresh at another scale: the background picture again, and the next Drawscreen draws it all.
+    void setScale(const Scale& scale);
+    const Scale& scale() const { return scale_; }
 
     // One drawing step; it only reads the game.
     void Drawscreen(const Grid& grid, const Gamestate& state, const Prefsdata& prefs);
@@ -37,9 +42,9 @@ public:
     const std::vector<QRect>& changedRects() const { return changed_; }
     QRegion changedRegion() const;
 
-    // A cached text line: the runs of text pixels of each of its 19 rows, origin at the clip rectangle's corner.
+    // A cached text line: the runs of text pixels of each row of its band, origin at the clip rectangle's corner.
     struct Textmask {
-        std::array<std::uint16_t, 20> rowStart{};   // index into runs; row y spans rowStart[y]..rowStart[y+1]
+        std::vector<std::uint16_t> rowStart;        // index into runs; row y spans rowStart[y]..rowStart[y+1]
         std::vector<std::uint16_t> runs;             // pairs of x begin, x end
     };
 
@@ -60,7 +65,9 @@ private:
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);
     QRgb* pixel(int x, int y) { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + x; }
+    void start(const QImage& background, const QImage& strip);
 
+    Scale scale_;
     QImage image_;
     QImage strip_;
     int ascent_ = 0;

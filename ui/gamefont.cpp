@@ -23,10 +23,15 @@ QString registerFamily()
 
 }  // namespace
 
-QFont gameFont(int pixelSize, bool bold)
+QString gameFontFamily()
 {
     static const QString family = registerFamily();
-    QFont font(family);
+    return family;
+}
+
+QFont gameFont(int pixelSize, bool bold)
+{
+    QFont font(gameFontFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);

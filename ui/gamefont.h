@@ -10,6 +10,9 @@ namespace gyrell {
 // registers the embedded font files; a QGuiApplication must exist.
 QFont gameFont(int pixelSize = 11, bool bold = false);
 
+// The family name of the embedded face, in which the pictures' titles are drawn too.
+QString gameFontFamily();
+
 // The same face for the windows' own controls. On an unscaled screen it is gameFont. On a scaled one the
 // crisp look cannot hold: the layout keeps the advances hinted at the unscaled size while the glyphs are
 // hinted at the scaled one, which leaves gaps inside words. There the font is smoothed and hinted only

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The playfield picture of the main window: shows the 640×400 bitmap and reports presses in its pixels.
+// The playfield picture of the main window: shows the bitmap one to one in screen pixels and reports presses
+// in the game's 640×400 picture pixels.
 #include "mainpic.h"
 
 #include <QMouseEvent>
@@ -16,17 +17,17 @@ namespace gyrell {
 
 namespace {
 
-// The outline: a bright ring two pixels wide between two black ones, so that it stands out on the dark
+// The outline: a bright ring two units wide between two black ones, so that it stands out on the dark
 // frame, on the turquoise launcher and on the near-white flash alike. 0 where the picture shows through.
 constexpr quint32 Outlinedark = 0xff000000;
 constexpr quint32 Outlinebright = 0xffff2020;
 constexpr int Outlinewidth = 4;
 
-quint32 outlinePixel(const QRect& outline, int x, int y)
+quint32 outlinePixel(const QRect& outline, int unit, int x, int y)
 {
     const int depth = std::min({x - outline.left(), outline.right() - x, y - outline.top(), outline.bottom() - y});
-    if (depth < 0 || depth >= Outlinewidth) return 0;
-    return depth == 0 || depth == Outlinewidth - 1 ? Outlinedark : Outlinebright;
+    if (depth < 0 || depth >= Outlinewidth * unit) return 0;
+    return depth < unit || depth >= (Outlinewidth - 1) * unit ? Outlinedark : Outlinebright;
 }
 
 }  // namespace
@@ -35,11 +36,22 @@ Mainpic::Mainpic(const QImage& picture, QWidget* parent)
     : QWidget(parent), picture_(picture), shown_(picture.convertToFormat(QImage::Format_RGB32)),
       row_(static_cast<std::size_t>(picture.width()))
 {
-    setFixedSize(Picturewidth, Pictureheight);
+    setFixedSize(picture.size());
     // Every pixel is painted from the bitmap: no background fill, no blending with the parent.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+}
+
+void Mainpic::setScale(const Scale& scale, double zoom)
+{
+    scale_ = scale;
+    zoom_ = zoom;
+    outline_ = QRect();
+    shown_ = picture_.convertToFormat(QImage::Format_RGB32);
+    row_.resize(static_cast<std::size_t>(picture_.width()));
+    setFixedSize(static_cast<int>(std::lround(Picturewidth * zoom)), static_cast<int>(std::lround(Pictureheight * zoom)));
+    update();
 }
 
 void Mainpic::showChanges(const std::vector<QRect>& rects)
@@ -69,7 +81,7 @@ const quint32* Mainpic::composedRow(int y)
     const int left = std::max(outline_.left(), 0);
     const int right = std::min(outline_.right(), picture_.width() - 1);
     for (int x = left; x <= right; ++x)
-        if (const quint32 pixel = outlinePixel(outline_, x, y)) row_[static_cast<std::size_t>(x)] = pixel;
+        if (const quint32 pixel = outlinePixel(outline_, scale_.unit(), x, y)) row_[static_cast<std::size_t>(x)] = pixel;
     return row_.data();
 }
 
@@ -101,51 +113,24 @@ QRect Mainpic::differing(const QRect& rect)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-namespace {
-
-int scaleFor(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio + 1e-9))); }
-
-}  // namespace
-
-int Mainpic::pixelScale() const { return scaleFor(devicePixelRatioF()); }
-
-QPoint Mainpic::screenOrigin(qreal ratio) const
-{
-    const int scale = scaleFor(ratio);
-    if (ratio == scale) return {};
-    const int width = static_cast<int>(std::floor(Picturewidth * ratio));
-    const int height = static_cast<int>(std::floor(Pictureheight * ratio));
-    return {(width - Picturewidth * scale) / 2, (height - Pictureheight * scale) / 2};
-}
-
 QRect Mainpic::toWidget(const QRect& pictureRect, qreal ratio) const
 {
-    const int scale = scaleFor(ratio);
-    if (ratio == scale) return pictureRect;
-    const QPoint origin = screenOrigin(ratio);
-    const qreal left = (origin.x() + pictureRect.left() * scale) / ratio;
-    const qreal top = (origin.y() + pictureRect.top() * scale) / ratio;
-    const qreal right = (origin.x() + (pictureRect.right() + 1) * scale) / ratio;
-    const qreal bottom = (origin.y() + (pictureRect.bottom() + 1) * scale) / ratio;
-    return QRect(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
-                 QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1));
+    if (ratio == 1) return pictureRect;
+    return QRect(QPoint(static_cast<int>(std::floor(pictureRect.left() / ratio)), static_cast<int>(std::floor(pictureRect.top() / ratio))),
+                 QPoint(static_cast<int>(std::ceil((pictureRect.right() + 1) / ratio)) - 1,
+                        static_cast<int>(std::ceil((pictureRect.bottom() + 1) / ratio)) - 1));
 }
 
 QPointF Mainpic::widgetPoint(QPoint pixel) const
 {
-    const qreal ratio = devicePixelRatioF();
-    const int scale = scaleFor(ratio);
-    const QPointF screen = QPointF(screenOrigin(ratio)) + (QPointF(pixel) + QPointF(0.5, 0.5)) * scale;
-    return screen / ratio;
+    return (QPointF(scale_.toDevice(pixel)) + QPointF(0.5, 0.5)) / devicePixelRatioF();
 }
 
 QPoint Mainpic::pictureAt(QPointF at) const
 {
-    // On a scaled screen the position can fall between picture pixels; the pixel is the one under it.
-    const qreal ratio = devicePixelRatioF();
-    const QPointF screen = at * ratio - QPointF(screenOrigin(ratio));
-    const int scale = scaleFor(ratio);
-    return {static_cast<int>(std::floor(screen.x() / scale)), static_cast<int>(std::floor(screen.y() / scale))};
+    // On a scaled screen the position can fall between screen pixels; the pixel is the one under it.
+    const QPointF device = at * devicePixelRatioF();
+    return scale_.toPicture(QPoint(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y()))));
 }
 
 bool Mainpic::event(QEvent* event)
@@ -156,6 +141,13 @@ bool Mainpic::event(QEvent* event)
     case QEvent::ParentChange:
         // Qt repaints the whole widget after any change of its ratio, which reads it afresh as well.
         ratio_ = 0;
+        // Asked once the event is through: the new screen's ratio is not in place before.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::abs(devicePixelRatioF() * zoom_ - scale_.factor()) > 1e-9) emit ratioChanged();
+            },
+            Qt::QueuedConnection);
         break;
     default:
         break;
@@ -168,26 +160,18 @@ void Mainpic::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     ratio_ = ratio;
-    const int scale = scaleFor(ratio);
-    if (ratio == scale) {
-        // Only the rectangles the tick changed reach the screen; a whole scale factor keeps hard pixel edges.
-        for (const QRect& rect : event->region()) painter.drawImage(rect, shown_, rect);
-        return;
-    }
-    // In screen pixels from here: the picture at its whole scale, black around it.
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QPoint origin = screenOrigin(ratio);
-    const QRect screenPicture(origin, QSize(Picturewidth * scale, Pictureheight * scale));
-    const QRect screenWidget(0, 0, static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
-    for (const QRect& margin : (QRegion(screenWidget) - QRegion(screenPicture))) painter.fillRect(margin, Qt::black);
+    // The picture is drawn in screen pixels, so it goes on one to one: hard pixel edges at every scale.
+    if (ratio != 1) painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& rect : event->region()) {
-        const QRect screen(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
-                           QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)), static_cast<int>(std::ceil((rect.bottom() + 1) * ratio))));
-        const QRect source = QRect(QPoint((screen.left() - origin.x()) / scale - 1, (screen.top() - origin.y()) / scale - 1),
-                                   QPoint((screen.right() - origin.x()) / scale + 1, (screen.bottom() - origin.y()) / scale + 1)) &
-                             shown_.rect();
-        if (source.isEmpty()) continue;
-        painter.drawImage(QRect(origin + source.topLeft() * scale, source.size() * scale), shown_, source);
+        const QRect screen = ratio == 1 ? rect
+                                        : QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
+                                                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                                                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
+        const QRect source = screen & shown_.rect();
+        if (!source.isEmpty()) painter.drawImage(source, shown_, source);
+        // Only while the picture waits to be drawn for a new screen's ratio.
+        if (source != screen)
+            for (const QRect& margin : QRegion(screen) - QRegion(source)) painter.fillRect(margin, Qt::black);
     }
 }
 

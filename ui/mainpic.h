@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The playfield picture of the main window: shows the 640×400 bitmap and reports presses in its pixels.
+// The playfield picture of the main window: shows the bitmap one to one in screen pixels and reports presses
+// in the game's 640×400 picture pixels.
 #pragma once
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "picturepresenter.h"
+#include "scale.h"
 
 namespace gyrell {
 
@@ -17,14 +19,21 @@ inline constexpr int Pictureheight = 400;
 class Mainpic : public QWidget {
     Q_OBJECT
 public:
-    // The picture is owned by the drawing; the widget only shows it.
+    // The picture is owned by the drawing; the widget only shows it. It is drawn in device pixels at the
+    // scale given last (1 until then).
     explicit Mainpic(const QImage& picture, QWidget* parent = nullptr);
+
+    // The picture has been drawn afresh at this scale, for a widget `zoom` times the game's 640 by 400; the
+    // widget takes that size and shows the picture whole. Any outline goes.
+    void setScale(const Scale& scale, double zoom);
+    const Scale& scale() const { return scale_; }
+    double zoom() const { return zoom_; }
 
     // Puts on screen, at once, the pixels inside these rectangles of the picture that differ from what the
     // screen shows: a text line whose last digit changed sends that digit, not the line.
     void showChanges(const std::vector<QRect>& rects);
 
-    // An outline around this rectangle of picture pixels, shown over the picture (never drawn into it);
+    // An outline around this rectangle of the picture's pixels, shown over the picture (never drawn into it);
     // an empty rectangle takes it away, leaving exactly the picture's pixels.
     void setOutline(const QRect& rect);
     QRect outline() const { return outline_; }
@@ -33,20 +42,18 @@ public:
     // What the screen holds: the picture with the outline over it.
     const QImage& shown() const { return shown_; }
 
-    // Screen pixels per picture pixel: the whole part of the scale factor, at least 1. A fractional factor
-    // would give some picture rows two screen rows and others one, or blur them all; instead the picture
-    // is shown at the whole factor below it, in the middle of the widget, with black around it.
-    int pixelScale() const;
-    // Where a picture pixel's centre stands in widget coordinates, and the picture pixel at a widget point
-    // (outside the picture too).
+    // Where the centre of a picture pixel of the game (640 by 400, whatever the scale) stands in widget
+    // coordinates, and the game's picture pixel at a widget point (outside the picture too).
     QPointF widgetPoint(QPoint pixel) const;
     QPoint pictureAt(QPointF at) const;
 
 signals:
-    // A press of any mouse button, in picture pixels whatever the screen's scale factor.
+    // A press of any mouse button, in the game's picture pixels whatever the scale.
     void pressed(QPoint pixel);
     // The pointer moved over the picture.
     void moved();
+    // The screen's pixel ratio is no longer the one the picture was drawn for.
+    void ratioChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -60,8 +67,6 @@ private:
     QRect differing(const QRect& rect);
     // Row y of what should be on screen: the picture's own row, or a copy of it with the outline over it.
     const quint32* composedRow(int y);
-    // The picture's top-left corner in screen pixels of the widget, at this pixel ratio.
-    QPoint screenOrigin(qreal ratio) const;
     // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
     QRect toWidget(const QRect& pictureRect, qreal ratio) const;
 
@@ -69,6 +74,8 @@ private:
     // which costs more than the rest of a tick's bookkeeping. 0 until known.
     qreal ratio_ = 0;
     const QImage& picture_;
+    Scale scale_;
+    double zoom_ = 1;
     QImage shown_;     // what the screen holds, as far as the picture goes
     QRect outline_;
     std::vector<quint32> row_;   // scratch row for composedRow

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace gyrell {
@@ -109,9 +110,8 @@ bool Picturepresenter::eventFilter(QObject* watched, QEvent* event)
 
 bool Picturepresenter::direct(qreal ratio)
 {
-    // Only where one picture pixel is one screen pixel, and the picture is the plain 32-bit format.
-    if (!x_ || picture_.format() != QImage::Format_RGB32 || ratio != 1.0 ||
-        !widget_.isVisible())
+    // Only where the picture is the plain 32-bit format in screen pixels, from a screen pixel's corner.
+    if (!x_ || picture_.format() != QImage::Format_RGB32 || !widget_.isVisible())
         return false;
     // The pixels go into the top-level window at the widget's place: a window of the widget's own would
     // take the pointer's events away from the top level.
@@ -120,13 +120,16 @@ bool Picturepresenter::direct(qreal ratio)
     const WId id = top->internalWinId();
     if (window == nullptr || id == 0 || !x_->checkWindow(static_cast<xcb_window_t>(id)))
         return false;
+    const QPointF offset = QPointF(widget_.mapTo(top, QPoint(0, 0))) * ratio;
+    if (offset != QPointF(offset.toPoint()))
+        return false;   // the widget starts inside a screen pixel: Qt's painting rounds it its own way
     if (window != x_->watched) {
         if (x_->watched)
             x_->watched->removeEventFilter(this);
         window->installEventFilter(this);
         x_->watched = window;
     }
-    offset_ = widget_.mapTo(top, QPoint(0, 0));
+    offset_ = offset.toPoint();
     return true;
 }
 
@@ -136,8 +139,14 @@ void Picturepresenter::show(const QRegion& region, qreal ratio)
         widget_.repaint(region);
         return;
     }
-    for (const QRect& rect : region)
-        put(rect & picture_.rect());
+    // The region is in widget pixels; what it covers goes in screen pixels.
+    for (const QRect& rect : region) {
+        const QRect screen = ratio == 1 ? rect
+                                        : QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
+                                                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                                                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
+        put(screen & picture_.rect());
+    }
     xcb_flush(x_->connection);
 }
 

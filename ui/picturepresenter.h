@@ -22,9 +22,9 @@ public:
         Qt,        // always Qt's painting
     };
 
-    // The widget paints the same picture in its paintEvent, and where one widget pixel is one screen pixel
-    // it paints it 1:1 from its top left corner; that painting serves whenever the window system asks for
-    // pixels again (an uncovered window), on other platforms and on scaled screens.
+    // The picture is in screen pixels, and the widget paints it in its paintEvent one to one from its top
+    // left corner; that painting serves whenever the window system asks for pixels again (an uncovered
+    // window), on other platforms and where the widget does not start on a whole screen pixel.
     Picturepresenter(QWidget& widget, const QImage& picture, Route route = Route::Fastest);
     ~Picturepresenter() override;
     Picturepresenter(const Picturepresenter&) = delete;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include "art.h"
+#include "gamefont.h"
+
 namespace gyrell {
 namespace {
 
@@ -14,9 +17,19 @@ QImage load(const char* name)
 
 }  // namespace
 
-QImage backgroundPicture() { return load("background.png"); }
-QImage tileStrip() { return load("tiles.png"); }
-QImage helpPicture() { return load("help.png"); }
+QImage backgroundPicture(const Scale& scale)
+{
+    if (scale.isOne()) return load("background.png");
+    return art::drawBackground(art::drawTileStrip(scale), gameFontFamily(), scale);
+}
+
+QImage tileStrip(const Scale& scale) { return scale.isOne() ? load("tiles.png") : art::drawTileStrip(scale); }
+
+QImage helpPicture(const Scale& scale)
+{
+    if (scale.isOne()) return load("help.png");
+    return art::drawHelpPicture(art::drawTileStrip(scale), gameFontFamily(), scale);
+}
 
 QIcon appIcon()
 {

@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTransform>
 #include <QTest>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,7 +43,11 @@ public:
     }
 };
 
-// A widget that paints the picture as the playfield does, shown through a presenter on the chosen route.
+// The screen's scale for the picture: it is drawn in screen pixels.
+Scale screenScale() { return Scale(qApp->devicePixelRatio()); }
+
+// A widget that paints the picture as the playfield does, one to one in screen pixels, shown through a
+// presenter on the chosen route.
 class Testpic : public QWidget {
 public:
     Testpic(const QImage& picture, Picturepresenter::Route route) : picture_(picture), presenter(*this, picture, route)
@@ -52,8 +58,13 @@ public:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        for (const QRect& rect : event->region())
-            painter.drawImage(rect, picture_, rect);
+        const qreal ratio = devicePixelRatioF();
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        for (const QRect& rect : event->region()) {
+            const QRect screen(QPoint(int(std::floor(rect.left() * ratio)), int(std::floor(rect.top() * ratio))),
+                               QPoint(int(std::ceil((rect.right() + 1) * ratio)) - 1, int(std::ceil((rect.bottom() + 1) * ratio)) - 1));
+            painter.drawImage(screen & picture_.rect(), picture_, screen & picture_.rect());
+        }
     }
     const QImage& picture_;
     Picturepresenter presenter;
@@ -64,7 +75,7 @@ struct Frames {
     Grid grid;
     Gamestate state;
     Prefsdata prefs;
-    Playfield field;
+    Playfield field{screenScale()};
 
     Frames()
     {
@@ -87,12 +98,11 @@ struct Frames {
     }
 };
 
-// The window's pixels as the server holds them, compared with the picture; each picture pixel covers a
-// square of ratio by ratio screen pixels.
+// The window's pixels as the server holds them, compared with the picture, which is in screen pixels.
 ::testing::AssertionResult screenShows(const QWidget& widget, const QImage& picture)
 {
     QCoreApplication::processEvents();
-    const int ratio = static_cast<int>(widget.devicePixelRatioF());
+    const qreal ratio = widget.devicePixelRatioF();
     // Read through the top-level window, which holds whatever its children show; asking the widget for its
     // own id would give it a window of its own. A scaled window may reach past the screen's edge, and only
     // what is on the screen can be read.
@@ -103,18 +113,18 @@ struct Frames {
     if (!onRoot)
         return ::testing::AssertionFailure() << "the window's place is unknown";
     const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0)) * ratio;
-    const QRect visible = QRect(at + QPoint(onRoot->dst_x, onRoot->dst_y), QSize(Picturewidth, Pictureheight) * ratio) &
+    const QRect visible = QRect(at + QPoint(onRoot->dst_x, onRoot->dst_y), picture.size()) &
                           QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     std::free(onRoot);
-    const int columns = visible.width() / ratio, rows = visible.height() / ratio;
-    if (columns < Picturewidth / 2 || rows < Pictureheight / 2)
+    const int columns = visible.width(), rows = visible.height();
+    if (columns < picture.width() / 2 || rows < picture.height() / 2)
         return ::testing::AssertionFailure() << "less than a quarter of the picture is on the screen";
     xcb_generic_error_t* error = nullptr;
     xcb_get_image_reply_t* reply = xcb_get_image_reply(
         connection(),
         xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(at.x()),
-                      static_cast<std::int16_t>(at.y()), static_cast<std::uint16_t>(columns * ratio),
-                      static_cast<std::uint16_t>(rows * ratio), ~0u),
+                      static_cast<std::int16_t>(at.y()), static_cast<std::uint16_t>(columns),
+                      static_cast<std::uint16_t>(rows), ~0u),
         &error);
     if (!reply) {
         const int code = error ? error->error_code : -1;
@@ -127,7 +137,7 @@ struct Frames {
     QPoint first;
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x) {
-            const std::uint32_t shown = pixels[(y * ratio) * columns * ratio + x * ratio] & 0xffffff;
+            const std::uint32_t shown = pixels[y * columns + x] & 0xffffff;
             if (shown != (picture.pixel(x, y) & 0xffffff) && wrong++ == 0)
                 first = QPoint(x, y);
         }
@@ -157,8 +167,6 @@ void showInWindow(QWidget& window)
     QTest::qWait(200);   // past the first paint
 }
 
-bool scaled() { return qApp->devicePixelRatio() != 1.0; }
-
 TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
 {
     // The playfield as the game has it (the fastest route) and the same picture forced through Qt.
@@ -171,10 +179,11 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
         const QImage* expected = &frames.field.image();
         if (playfield) {
             auto* mainpic = new Mainpic(frames.field.image(), &window);
+            mainpic->setScale(screenScale(), 1);
             // The keyboard cursor's outline walks over the picture on every other frame.
             show = [&frames, mainpic](int frame) {
                 if (frame % 2)
-                    mainpic->setOutline(QRect(20 * (frame % 18), 0, 20, 20));
+                    mainpic->setOutline(screenScale().cellRect(frame % 18, 0));
                 mainpic->showChanges(frames.field.changedRects());
             };
             pic = mainpic;
@@ -184,8 +193,11 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
             testpic->setParent(&window);
             show = [&frames, testpic](int) {
                 QRegion region;
+                const qreal ratio = testpic->devicePixelRatioF();
                 for (const QRect& rect : frames.field.changedRects())
-                    region += rect;
+                    region += QRect(QPoint(int(std::floor(rect.left() / ratio)), int(std::floor(rect.top() / ratio))),
+                                    QPoint(int(std::ceil((rect.right() + 1) / ratio)) - 1,
+                                           int(std::ceil((rect.bottom() + 1) / ratio)) - 1));
                 testpic->presenter.show(region, testpic->devicePixelRatioF());
             };
             pic = testpic;
@@ -205,8 +217,8 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
             static_cast<Mainpic*>(pic)->setOutline(QRect());
             EXPECT_TRUE(screenShows(*pic, frames.field.image())) << "the outline's pixels stayed behind";
         }
-        // Straight to the server only where one picture pixel is one screen pixel.
-        if (playfield && !scaled())
+        // Straight to the server at every scale: the picture is in screen pixels from a whole one.
+        if (playfield)
             EXPECT_EQ(counter.paints, 0);
         else
             EXPECT_GT(counter.paints, 0);
@@ -220,6 +232,7 @@ TEST(Presenting, anUncoveredPlayfieldShowsTheLatestFrame)
     Frames frames;
     QWidget window;
     auto* mainpic = new Mainpic(frames.field.image(), &window);
+    mainpic->setScale(screenScale(), 1);
     window.setFixedSize(Picturewidth, Pictureheight);
     showInWindow(window);
     ASSERT_TRUE(eventuallyShows(*mainpic, frames.field.image()));

@@ -23,6 +23,7 @@
 #include "helpdialog.h"
 #include "mainpic.h"
 #include "modaldriver.h"
+#include "scale.h"
 
 using namespace gyrell;
 using gyrell::testing::afterTicks;
@@ -251,25 +252,19 @@ private slots:
             }
     }
 
-    // Every picture pixel shows as a square of whole screen pixels, all of one size: twice at a factor of 2,
-    // once inside a black margin at a fractional one.
-    void thePictureShowsAtAWholeScaleFactor()
+    // The picture is drawn at the screen's own pixel ratio and lies one to one on the screen's pixels: the
+    // client area is round(640·s) by round(400·s) of them, filled exactly by the picture.
+    void thePictureFillsTheClientAreaInScreenPixels()
     {
         startWindow(defaults(Gamestyle::Strategic));
         form_->setTimerEnabled(false);
         Mainpic& pic = form_->mainpic();
-        const qreal ratio = pic.devicePixelRatioF();
-        const int scale = pic.pixelScale();
-        QCOMPARE(scale, qMax(1, int(ratio)));
+        const Scale scale(pic.devicePixelRatioF());
+        QCOMPARE(pic.picture().size(), scale.pictureSize());
         QImage screen = pic.grab().toImage().convertToFormat(QImage::Format_RGB32);
         screen.setDevicePixelRatio(1);
-        const QPoint origin((screen.width() - Picturewidth * scale) / 2, (screen.height() - Pictureheight * scale) / 2);
-        QVERIFY(origin.x() >= 0 && origin.y() >= 0);
-        if (ratio == scale) QCOMPARE(origin, QPoint(0, 0));
-        const QImage shown = screen.copy(QRect(origin, QSize(Picturewidth, Pictureheight) * scale))
-                                 .scaled(Picturewidth, Pictureheight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), pic.picture());
-        if (origin != QPoint(0, 0)) QCOMPARE(screen.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(screen.size(), scale.pictureSize());
+        QCOMPARE(screen, pic.picture());
         // Presses map back through the same geometry: each pixel's centre is that pixel.
         for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 1), QPoint(379, 379), QPoint(639, 399), QPoint(200, 17)})
             QCOMPARE(pic.pictureAt(pic.widgetPoint(pixel)), pixel);
@@ -386,15 +381,15 @@ private slots:
         QCOMPARE(form_->ringCursor(), (Cellpos{7, 0}));
         form_->setTimerEnabled(false);   // from here the picture holds still
         QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
-        const QRect cell(20 + 20 * 8, 20, 20, 20);
+        const QRect cell = pic.scale().cellRect(8, 0);
         int differing = 0;
-        for (int y = 0; y < Pictureheight; ++y)
-            for (int x = 0; x < Picturewidth; ++x)
+        for (int y = 0; y < pic.picture().height(); ++y)
+            for (int x = 0; x < pic.picture().width(); ++x)
                 if (pic.shown().pixel(x, y) != pic.picture().pixel(x, y)) {
                     QVERIFY2(cell.contains(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
                     ++differing;
                 }
-        QVERIFY(differing >= 4 * 19);   // a ring round the whole cell
+        QVERIFY(differing >= 4 * (cell.width() - 1));   // a ring round the whole cell
         QVERIFY(pic.shown().pixel(cell.topLeft()) != pic.picture().pixel(cell.topLeft()));
 
         QTest::mouseMove(form_->windowHandle(), form_->mainpic().mapTo(form_.get(), QPoint(150, 150)));

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "scale.h"
+
 namespace gyrell::art {
 
 struct Rgb {
@@ -22,17 +24,21 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb scaled(Rgb a, double f);
 QRgb toQRgb(Rgb c);
 void put(QImage& image, int x, int y, Rgb c);
+void put(QImage& image, int x, int y, QRgb c);
 
 inline constexpr int Tilesize = 20;
 
-// 320 by 21: sixteen tiles and the blue line under them.
-QImage drawTileStrip();
+// Every picture is drawn for a scale in device pixels; at the scale of 1 it is the game's own picture.
 
-// 640 by 400: frame, board well with the splash, legend and status panel. Needs the strip for its tiles.
-QImage drawBackground(const QImage& strip, const QString& titleFamily);
+// 320 by 21 at 1: sixteen tiles and the blue line under them.
+QImage drawTileStrip(const Scale& scale = Scale());
 
-// 320 by 60, the help dialog's picture.
-QImage drawHelpPicture(const QImage& strip, const QString& titleFamily);
+// 640 by 400 at 1: frame, board well with the splash, legend and status panel. Needs the strip of the same
+// scale for its tiles.
+QImage drawBackground(const QImage& strip, const QString& titleFamily, const Scale& scale = Scale());
+
+// 320 by 60 at 1, the help dialog's picture.
+QImage drawHelpPicture(const QImage& strip, const QString& titleFamily, const Scale& scale = Scale());
 
 // The application icon at one size (square).
 QImage drawIcon(int size);
@@ -40,7 +46,8 @@ QImage drawIcon(int size);
 // Paints the icon as an s by s square at the origin, on any device (a picture or the scalable icon).
 void paintIcon(QPainter& p, double s);
 
-// Copies tile k (1..16) of the strip with its top-left corner at (x, y).
+// Copies tile k (1..16) of the strip with its top-left corner at (x, y); the tiles are as wide as the strip
+// is sixteen times.
 void copyTile(QImage& target, const QImage& strip, int k, int x, int y);
 
 }  // namespace gyrell::art

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace gyrell::art {
@@ -16,24 +17,31 @@ const Rgb Beveldark{0, 55, 111};
 
 void fill(QImage& image, int left, int top, int right, int bottom, Rgb c)
 {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            put(image, x, y, c);
+    const QRgb pixel = toQRgb(c);
+    left = std::max(left, 0);
+    right = std::min(right, image.width());
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()) && left < right; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + left, row + right, pixel);
+    }
 }
 
-// A two-pixel sunken edge just outside (left, top, right, bottom): shade above and left, light below and right.
-void sunkenEdge(QImage& image, int left, int top, int right, int bottom)
+// A sunken edge of two rings, each `b` pixels wide, just outside (left, top, right, bottom): shade above and
+// left, light below and right.
+void sunkenEdge(QImage& image, int left, int top, int right, int bottom, int b)
 {
     for (int i = 1; i <= 2; ++i) {
         const Rgb dark = i == 1 ? Navyrim : Beveldark;
         const Rgb light = i == 1 ? Bevellight : Bevelmid;
-        for (int x = left - i; x < right + i; ++x) {
-            put(image, x, top - i, dark);
-            put(image, x, bottom - 1 + i, light);
-        }
-        for (int y = top - i; y < bottom + i; ++y) {
-            put(image, left - i, y, dark);
-            put(image, right - 1 + i, y, light);
+        for (int o = (i - 1) * b + 1; o <= i * b; ++o) {
+            for (int x = left - o; x < right + o; ++x) {
+                put(image, x, top - o, dark);
+                put(image, x, bottom - 1 + o, light);
+            }
+            for (int y = top - o; y < bottom + o; ++y) {
+                put(image, left - o, y, dark);
+                put(image, right - 1 + o, y, light);
+            }
         }
     }
 }
@@ -50,23 +58,27 @@ bool inRounded(int x, int y, int l, int t, int r, int b, double radius)
     return dx * dx + dy * dy <= radius * radius;
 }
 
-// Black panel with a one-pixel navy rim over (401,81)..(620,380), corners of radius 13.
-void statusPanel(QImage& image)
+// Black panel with a navy rim over (401,81)..(620,380) at 1, corners of radius 13.
+void statusPanel(QImage& image, const Scale& sc)
 {
-    const int l = 401, t = 81, r = 620, b = 380;
-    for (int y = t - 2; y <= b + 2; ++y) {
-        for (int x = l - 2; x <= r + 2; ++x) {
-            if (inRounded(x, y, l + 1, t + 1, r - 1, b - 1, 12))
-                put(image, x, y, Black);
-            else if (inRounded(x, y, l, t, r, b, 13))
-                put(image, x, y, Navyrim);
-            else if (inRounded(x, y, l - 1, t - 1, r + 1, b + 1, 14) && (x + y > l + b || x > r || y > b))
-                put(image, x, y, Bevellight);   // a lit lip on the lower right makes the panel sit in the frame
+    const int u = sc.unit();
+    const double radius = 13 * sc.factor();
+    const int l = sc.at(401), t = sc.at(81), r = sc.at(621) - 1, b = sc.at(381) - 1;
+    const QRgb black = toQRgb(Black), navy = toQRgb(Navyrim), lit = toQRgb(Bevellight);
+    for (int y = t - 2 * u; y <= b + 2 * u; ++y) {
+        for (int x = l - 2 * u; x <= r + 2 * u; ++x) {
+            if (inRounded(x, y, l + u, t + u, r - u, b - u, radius - u))
+                put(image, x, y, black);
+            else if (inRounded(x, y, l, t, r, b, radius))
+                put(image, x, y, navy);
+            else if (inRounded(x, y, l - u, t - u, r + u, b + u, radius + u) && (x + y > l + b || x > r || y > b))
+                put(image, x, y, lit);   // a lit lip on the lower right makes the panel sit in the frame
         }
     }
 }
 
-void title(QImage& image, const QRect& box, const QString& family, int pixelSize, const QColor& colour)
+void title(QImage& image, const QRect& box, const QString& family, int pixelSize, const QColor& colour,
+           const Scale& sc)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -76,19 +88,19 @@ void title(QImage& image, const QRect& box, const QString& family, int pixelSize
     font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
     p.setPen(QColor(0, 27, 55));
-    p.drawText(box.translated(1, 2), Qt::AlignCenter, QStringLiteral("The Gyrell"));
+    p.drawText(box.translated(sc.at(1), sc.at(2)), Qt::AlignCenter, QStringLiteral("The Gyrell"));
     p.setPen(colour);
     p.drawText(box, Qt::AlignCenter, QStringLiteral("The Gyrell"));
 }
 
 // The splash in the board well: an empty board in its launcher ring, blocks winding outwards in the colour cycle.
-void splash(QImage& image, const QImage& strip, const QString& family)
+void splash(QImage& image, const QImage& strip, const QString& family, const Scale& sc)
 {
     const int cells = 18;
     for (int c = 0; c < cells; ++c)
         for (int r = 0; r < cells; ++r)
             copyTile(image, strip, c == 0 || r == 0 || c == cells - 1 || r == cells - 1 ? 16 : 13,
-                     20 + 20 * c, 20 + 20 * r);
+                     sc.cellLeft(c), sc.cellTop(r));
 
     // A square spiral from the centre with an empty lane between its arms, coloured in the cycle.
     int c = 9, r = 8, dc = 0, dr = -1, run = 1, colour = 0;
@@ -98,7 +110,7 @@ void splash(QImage& image, const QImage& strip, const QString& family)
             r += dr;
             const bool titleArea = r >= 7 && r <= 10 && c >= 3 && c <= 14;
             if (c >= 1 && c < cells - 1 && r >= 1 && r < cells - 1 && !titleArea)
-                copyTile(image, strip, 1 + (colour / 2) % 6, 20 + 20 * c, 20 + 20 * r);
+                copyTile(image, strip, 1 + (colour / 2) % 6, sc.cellLeft(c), sc.cellTop(r));
             ++colour;
         }
         const int t = dc;
@@ -108,73 +120,85 @@ void splash(QImage& image, const QImage& strip, const QString& family)
     }
 
     // The title plate, a smaller twin of the status panel.
-    const int l = 20 + 20 * 3 + 4, t = 20 + 20 * 7 + 4, rr = 20 + 20 * 15 - 5, b = 20 + 20 * 11 - 5;
+    const int u = sc.unit();
+    const double radius = 9 * sc.factor();
+    const int l = sc.cellLeft(3) + sc.at(4), t = sc.cellTop(7) + sc.at(4), rr = sc.cellLeft(15) - sc.at(5),
+              b = sc.cellTop(11) - sc.at(5);
     for (int y = t; y <= b; ++y)
         for (int x = l; x <= rr; ++x) {
-            if (inRounded(x, y, l + 1, t + 1, rr - 1, b - 1, 8))
+            if (inRounded(x, y, l + u, t + u, rr - u, b - u, radius - u))
                 put(image, x, y, Black);
-            else if (inRounded(x, y, l, t, rr, b, 9))
+            else if (inRounded(x, y, l, t, rr, b, radius))
                 put(image, x, y, Bevellight);
         }
-    title(image, QRect(l, t + 4, rr - l + 1, 40), family, 32, QColor(231, 247, 247));
+    title(image, QRect(l, t + sc.at(4), rr - l + 1, sc.at(40)), family, sc.at(32), QColor(231, 247, 247), sc);
     QPainter p(&image);
     QFont small(family);
-    small.setPixelSize(11);
+    small.setPixelSize(sc.at(11));
     small.setStyleStrategy(QFont::NoAntialias);
     small.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(small);
     p.setPen(QColor(127, 207, 207));
-    p.drawText(QRect(l, b - 24, rr - l + 1, 16), Qt::AlignCenter,
+    p.drawText(QRect(l, b - sc.at(24), rr - l + 1, sc.at(16)), Qt::AlignCenter,
                QStringLiteral("F2  new game      F1  help"));
     p.end();
 
-    // The well ends at 379; its last row and column belong to the board only.
-    for (int i = 20; i < 380; ++i) {
-        put(image, 379, i, Black);
-        put(image, i, 379, Black);
-    }
+    // The well ends one line short of the board; its last rows and columns belong to the board only.
+    for (int w = sc.boardEnd() - u; w < sc.boardEnd(); ++w)
+        for (int i = sc.cell(); i < sc.boardEnd(); ++i) {
+            put(image, w, i, Black);
+            put(image, i, w, Black);
+        }
 }
 
 }  // namespace
 
-QImage drawBackground(const QImage& strip, const QString& titleFamily)
+QImage drawBackground(const QImage& strip, const QString& titleFamily, const Scale& sc)
 {
-    QImage image(640, 400, QImage::Format_RGB32);
-    fill(image, 0, 0, 640, 400, Frameblue);
+    const int width = sc.at(640), height = sc.at(400), u = sc.unit();
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(toQRgb(Frameblue));
 
     // A raised frame: light inside the black outer ring at the top and left, dark at the bottom and right.
     for (int i = 1; i <= 2; ++i) {
         const Rgb light = i == 1 ? Bevellight : Bevelmid;
         const Rgb dark = i == 1 ? Navyrim : Beveldark;
-        for (int x = i; x < 640 - i; ++x) {
-            put(image, x, i, light);
-            put(image, x, 399 - i, dark);
-        }
-        for (int y = i; y < 400 - i; ++y) {
-            put(image, i, y, light);
-            put(image, 639 - i, y, dark);
+        for (int o = i * u; o < (i + 1) * u; ++o) {
+            for (int x = o; x < width - o; ++x) {
+                put(image, x, o, light);
+                put(image, x, height - 1 - o, dark);
+            }
+            for (int y = o; y < height - o; ++y) {
+                put(image, o, y, light);
+                put(image, width - 1 - o, y, dark);
+            }
         }
     }
-    for (int x = 0; x < 640; ++x) {
-        put(image, x, 0, Black);
-        put(image, x, 399, Black);
-    }
-    for (int y = 0; y < 400; ++y) {
-        put(image, 0, y, Black);
-        put(image, 639, y, Black);
+    for (int o = 0; o < u; ++o) {
+        for (int x = 0; x < width; ++x) {
+            put(image, x, o, Black);
+            put(image, x, height - 1 - o, Black);
+        }
+        for (int y = 0; y < height; ++y) {
+            put(image, o, y, Black);
+            put(image, width - 1 - o, y, Black);
+        }
     }
 
-    sunkenEdge(image, 20, 20, 380, 380);
-    fill(image, 20, 20, 379, 379, Black);
-    splash(image, strip, titleFamily);
+    const int board = sc.boardEnd();
+    sunkenEdge(image, sc.cell(), sc.cell(), board, board, u);
+    fill(image, sc.cell(), sc.cell(), board - u, board - u, Black);
+    splash(image, strip, titleFamily, sc);
 
-    sunkenEdge(image, 400, 20, 620, 40);
+    const QPoint legend = sc.legendTile(0);
+    sunkenEdge(image, legend.x(), legend.y(), legend.x() + 11 * sc.cell(), legend.y() + sc.cell(), u);
     static const int Legend[11] = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
     for (int k = 0; k < 11; ++k)
-        copyTile(image, strip, Legend[k], 400 + 20 * k, 20);
+        copyTile(image, strip, Legend[k], sc.legendTile(k).x(), sc.legendTile(k).y());
 
-    title(image, QRect(400, 44, 221, 34), titleFamily, 26, QColor(231, 247, 247));
-    statusPanel(image);
+    title(image, QRect(sc.at(400), sc.at(44), sc.at(621) - sc.at(400), sc.at(78) - sc.at(44)), titleFamily,
+          sc.at(26), QColor(231, 247, 247), sc);
+    statusPanel(image, sc);
     return image;
 }
 

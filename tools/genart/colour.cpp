@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gyrell::art {
 
@@ -25,16 +26,26 @@ QRgb toQRgb(Rgb c)
 
 void put(QImage& image, int x, int y, Rgb c)
 {
+    put(image, x, y, toQRgb(c));
+}
+
+void put(QImage& image, int x, int y, QRgb c)
+{
+    // Straight into the row: the pictures at three times the size have nine times the pixels to start with.
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-        image.setPixel(x, y, toQRgb(c));
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = c;
 }
 
 void copyTile(QImage& target, const QImage& strip, int k, int x, int y)
 {
-    for (int ty = 0; ty < Tilesize; ++ty)
-        for (int tx = 0; tx < Tilesize; ++tx)
-            if (x + tx >= 0 && y + ty >= 0 && x + tx < target.width() && y + ty < target.height())
-                target.setPixel(x + tx, y + ty, strip.pixel((k - 1) * Tilesize + tx, ty));
+    const int size = strip.width() / 16;
+    const int left = std::max(x, 0), right = std::min(x + size, target.width());
+    if (left >= right)
+        return;
+    for (int ty = std::max(0, -y); ty < size && y + ty < target.height(); ++ty)
+        std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + ty)) + left,
+                    reinterpret_cast<const QRgb*>(strip.constScanLine(ty)) + (k - 1) * size + (left - x),
+                    sizeof(QRgb) * static_cast<std::size_t>(right - left));
 }
 
 }  // namespace gyrell::art

@@ -9,32 +9,35 @@
 
 namespace gyrell::art {
 
-QImage drawHelpPicture(const QImage& strip, const QString& titleFamily)
+QImage drawHelpPicture(const QImage& strip, const QString& titleFamily, const Scale& sc)
 {
-    QImage image(320, 60, QImage::Format_RGB32);
+    QImage image(sc.at(320), sc.at(60), QImage::Format_RGB32);
     image.fill(toQRgb(Frameblue));
     // Three by three blocks at each end, in the colour cycle, on the board's lattice.
     static const int Left[9] = {1, 2, 3, 6, 13, 4, 5, 4, 3};
     static const int Right[9] = {3, 4, 5, 2, 13, 6, 1, 2, 1};
+    const int cell = sc.cell();
     for (int i = 0; i < 9; ++i) {
-        copyTile(image, strip, Left[i], (i % 3) * 20, (i / 3) * 20);
-        copyTile(image, strip, Right[i], 260 + (i % 3) * 20, (i / 3) * 20);
+        copyTile(image, strip, Left[i], (i % 3) * cell, (i / 3) * cell);
+        copyTile(image, strip, Right[i], image.width() - 3 * cell + (i % 3) * cell, (i / 3) * cell);
     }
     // The title on a black plate with a navy rim, like the status panel.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(0, 27, 55), 1));
+    const double half = sc.unit() / 2.0;
+    p.setPen(QPen(QColor(0, 27, 55), sc.unit()));
     p.setBrush(Qt::black);
-    p.drawRoundedRect(QRectF(66.5, 6.5, 187, 47), 9, 9);
+    p.drawRoundedRect(QRectF(sc.at(66) + half, sc.at(6) + half, sc.at(187), sc.at(47)), 9 * sc.factor(),
+                      9 * sc.factor());
     QFont font(titleFamily);
-    font.setPixelSize(30);
+    font.setPixelSize(sc.at(30));
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
     p.setPen(QColor(0, 71, 139));
-    p.drawText(QRect(68, 10, 185, 40), Qt::AlignCenter, QStringLiteral("The Gyrell"));
+    p.drawText(QRect(sc.at(68), sc.at(10), sc.at(185), sc.at(40)), Qt::AlignCenter, QStringLiteral("The Gyrell"));
     p.setPen(QColor(231, 247, 247));
-    p.drawText(QRect(66, 8, 185, 40), Qt::AlignCenter, QStringLiteral("The Gyrell"));
+    p.drawText(QRect(sc.at(66), sc.at(8), sc.at(185), sc.at(40)), Qt::AlignCenter, QStringLiteral("The Gyrell"));
     return image;
 }
 

@@ -39,42 +39,44 @@ const Tilestyle Styles[16] = {
     {Face::Sunken, {127, 207, 207}, {0, 91, 99}, {}},
 };
 
-// The socket every tile shares: dark top bar, bright left bar, navy groove, lit bottom and right edges.
-bool socketPixel(int x, int y, Rgb& out)
+// The socket every tile shares: dark top bar, bright left bar, navy groove, lit bottom and right edges; each
+// edge is `b` device pixels wide in a tile of `size`.
+bool socketPixel(int x, int y, int size, int b, Rgb& out)
 {
     const Rgb brightTop{0, 127, 255}, brightEnd{0, 111, 227};
     const Rgb darkBar{0, 83, 167}, darkJoint{0, 71, 139};
     const Rgb grooveDeep = Navyrim, grooveLight{0, 55, 111};
     const Rgb litStart{39, 147, 255}, litEnd{167, 211, 255};
-    if (x == 0) {
-        out = (y == 0 || y == 19) ? brightEnd : brightTop;
+    const int last = size - b;   // first pixel of the lit edges
+    if (x < b) {
+        out = (y < b || y >= last) ? brightEnd : brightTop;
         return true;
     }
-    if (y == 0) {
-        out = (x == 1 || x == 19) ? darkJoint : darkBar;
+    if (y < b) {
+        out = ((x >= b && x < 2 * b) || x >= last) ? darkJoint : darkBar;
         return true;
     }
-    if (x == 19) {
-        out = mix(litStart, litEnd, (y - 1) / 18.0);
+    if (x >= last) {
+        out = mix(litStart, litEnd, (y - b) / double(size - 1 - b));
         return true;
     }
-    if (y == 19) {
-        out = mix(litStart, litEnd, (x - 1) / 18.0);
+    if (y >= last) {
+        out = mix(litStart, litEnd, (x - b) / double(size - 1 - b));
         return true;
     }
-    if (x == 1) {
-        out = mix(grooveDeep, grooveLight, (y - 1) / 17.0);
+    if (x < 2 * b) {
+        out = mix(grooveDeep, grooveLight, (y - b) / double(size - 2 * b - 1));
         return true;
     }
-    if (y == 1) {
-        out = mix(grooveDeep, grooveLight, (x - 1) / 17.0);
+    if (y < 2 * b) {
+        out = mix(grooveDeep, grooveLight, (x - b) / double(size - 2 * b - 1));
         return true;
     }
     return false;
 }
 
 // The face colour before bevelling; only tile 6 runs from its yellow centre to an orange edge.
-Rgb baseAt(const Tilestyle& s, int u, int v)
+Rgb baseAt(const Tilestyle& s, double u, double v)
 {
     if (s.outer.r == 0 && s.outer.g == 0 && s.outer.b == 0)
         return s.centre;
@@ -82,15 +84,20 @@ Rgb baseAt(const Tilestyle& s, int u, int v)
     return mix(s.centre, s.outer, std::min(1.0, std::pow(d, 1.6)));
 }
 
-// Ring index of a face pixel (0 outermost) and whether it lies on the upper-left half of that ring.
-int ringOf(int u, int v) { return std::min(std::min(u, v), std::min(16 - u, 16 - v)); }
-bool upperLeft(int u, int v) { return std::min(u, v) <= std::min(16 - u, 16 - v) && u + v < 16; }
+// Where a face pixel lies: u and v in the 17-pixel face of a 20-pixel tile (continuous at other sizes),
+// the ring of the bevel it falls in (0 outermost) and whether it is on the upper-left half of that ring.
+struct Facepoint {
+    double u, v;
+    int ring;
+    bool upperLeft;
+};
 
-Rgb raisedFace(const Tilestyle& s, int u, int v)
+Rgb raisedFace(const Tilestyle& s, const Facepoint& p)
 {
+    const double u = p.u, v = p.v;
     const Rgb base = baseAt(s, u, v);
-    const int ring = ringOf(u, v);
-    const bool lit = upperLeft(u, v);
+    const int ring = p.ring;
+    const bool lit = p.upperLeft;
     if (ring == 0)
         return s.rim;
     if (ring == 1)
@@ -104,21 +111,22 @@ Rgb raisedFace(const Tilestyle& s, int u, int v)
     return mix(c, White, gloss * 0.85);
 }
 
-Rgb emptyFace(int u, int v)
+Rgb emptyFace(const Facepoint& p)
 {
     // Near black at the upper left, brightening to (0,0,155) in the lower-right corner.
-    const double t = (u + v) / 32.0;
+    const double t = std::min(1.0, (p.u + p.v) / 32.0);
     Rgb c{0, 0, 6 + 149 * std::pow(t, 1.7)};
-    if (ringOf(u, v) == 0 && upperLeft(u, v))
+    if (p.ring == 0 && p.upperLeft)
         c = scaled(c, 0.45);
     return c;
 }
 
-Rgb sunkenFace(const Tilestyle& s, int u, int v)
+Rgb sunkenFace(const Tilestyle& s, const Facepoint& p)
 {
+    const double u = p.u, v = p.v;
     const Rgb base = s.centre;
-    const int ring = ringOf(u, v);
-    const bool shaded = upperLeft(u, v);
+    const int ring = p.ring;
+    const bool shaded = p.upperLeft;
     if (ring == 0)
         return shaded ? s.rim : mix(base, White, 0.6);
     if (ring == 1)
@@ -130,39 +138,52 @@ Rgb sunkenFace(const Tilestyle& s, int u, int v)
     return mix(c, White, spot * 0.9);
 }
 
-void drawTile(QImage& strip, int k)
+void drawTile(QImage& strip, int k, int size, int b)
 {
     const Tilestyle& s = Styles[k - 1];
-    const int left = (k - 1) * Tilesize;
-    for (int y = 0; y < Tilesize; ++y) {
-        for (int x = 0; x < Tilesize; ++x) {
+    const int left = (k - 1) * size;
+    const double toTile = 20.0 / size;
+    const int last = size - 3 * b - 1;   // the face's last pixel, counted from its first
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             Rgb c;
-            if (!socketPixel(x, y, c)) {
-                const int u = x - 2, v = y - 2;
+            if (!socketPixel(x, y, size, b, c)) {
+                const int fx = x - 2 * b, fy = y - 2 * b;
+                const Facepoint p{(x + 0.5) * toTile - 2.5, (y + 0.5) * toTile - 2.5,
+                                  std::min(std::min(fx, fy), std::min(last - fx, last - fy)) / b,
+                                  std::min(fx, fy) <= std::min(last - fx, last - fy) && fx + fy < last};
                 switch (s.face) {
-                case Face::Raised: c = raisedFace(s, u, v); break;
+                case Face::Raised: c = raisedFace(s, p); break;
                 case Face::Flat: c = White; break;
-                case Face::Empty: c = emptyFace(u, v); break;
-                case Face::Sunken: c = sunkenFace(s, u, v); break;
+                case Face::Empty: c = emptyFace(p); break;
+                case Face::Sunken: c = sunkenFace(s, p); break;
                 }
             }
             put(strip, left + x, y, c);
         }
     }
-    if (s.face != Face::Empty)
-        put(strip, left + 10, 10, s.centre);   // the centre is exact whatever the shading rounds to
+    // The centre is exact whatever the shading rounds to: every device pixel of tile pixel (10, 10).
+    if (s.face == Face::Empty)
+        return;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (int((x + 0.5) * toTile) == 10 && int((y + 0.5) * toTile) == 10)
+                put(strip, left + x, y, s.centre);
 }
 
 }  // namespace
 
-QImage drawTileStrip()
+QImage drawTileStrip(const Scale& scale)
 {
-    QImage strip(16 * Tilesize, Tilesize + 1, QImage::Format_RGB32);
+    const int size = scale.cell();
+    const int b = scale.unit();
+    QImage strip(16 * size, size + b, QImage::Format_RGB32);
     for (int k = 1; k <= 16; ++k)
-        drawTile(strip, k);
+        drawTile(strip, k, size, b);
     // The line under the tiles is never copied to the board.
-    for (int x = 0; x < strip.width(); ++x)
-        put(strip, x, Tilesize, x % Tilesize == 0 ? Rgb{0, 111, 227} : Rgb{0, 127, 255});
+    for (int y = size; y < size + b; ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            put(strip, x, y, x % size < b ? Rgb{0, 111, 227} : Rgb{0, 127, 255});
     return strip;
 }
 

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The View menu's zoom: the window grows and shrinks by steps, the picture is drawn anew at each, presses and
+// the ring cursor follow, and the step chosen is there after a restart.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "drawscreen.h"
+#include "gyrellform.h"
+#include "mainpic.h"
+#include "modaldriver.h"
+#include "scale.h"
+#include "viewsettings.h"
+#include "zoom.h"
+
+using namespace gyrell;
+
+namespace {
+
+const char* const Soundfiles[] = {"Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"};
+
+}  // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString home_;
+    std::unique_ptr<TGyrellform> form_;
+
+    void startWindow()
+    {
+        form_ = std::make_unique<TGyrellform>();
+        form_->Startoperations();
+        form_->createDialogs();
+        form_->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // The game holds still from here: only the drawing the test asks for changes the picture.
+        form_->setTimerEnabled(false);
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    // The picture as a Playfield of that scale draws the game as it stands. The message line is left out: a
+    // faded message stays in the picture, and a fresh drawing has none.
+    QImage withoutMessage(QImage picture, const Scale& scale) const
+    {
+        for (int y = scale.panelRow(13); y < scale.panelRow(13) + scale.bandHeight(); ++y)
+            for (int x = scale.textLeft(); x < scale.messageRight(); ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+        return picture;
+    }
+    QImage expectedPicture(const Scale& scale) const
+    {
+        Playfield field(scale);
+        field.Drawscreen(form_->game().grid, form_->game().state, form_->prefs());
+        return withoutMessage(field.image(), scale);
+    }
+
+    // Everything the window shows follows the zoom: the client area, the picture, presses and the cursor.
+    void checkZoomedTo(int percent)
+    {
+        const double zoom = percent / 100.0;
+        Mainpic& pic = form_->mainpic();
+        const Scale scale(zoom * pic.devicePixelRatioF());
+        const QSize client(qRound(640 * zoom), qRound(400 * zoom));
+        QCOMPARE(pic.size(), client);
+        QCOMPARE(form_->centralWidget()->size(), client);
+        QCOMPARE(form_->size(), QSize(client.width(), client.height() + form_->menuBar()->height()));
+        QCOMPARE(pic.picture().size(), scale.pictureSize());
+        // Drawn once more: in a tick the board changes after the drawing.
+        form_->drawScreen(form_->game().grid, form_->game().state);
+        QCOMPARE(withoutMessage(pic.picture(), scale), expectedPicture(scale));
+        QImage screen = pic.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        screen.setDevicePixelRatio(1);
+        // What the screen holds: the picture, with the ring cursor over it when the keys showed it.
+        QCOMPARE(screen, pic.shown());
+
+        // A press at a launcher's drawn centre fires that launcher.
+        Game& game = form_->game();
+        const QPoint launcher(0, 6);
+        const QRect cell = scale.cellRect(launcher.x(), launcher.y());
+        const QPoint at = pic.mapTo(form_.get(), (QPointF(cell.center()) / pic.devicePixelRatioF()).toPoint());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(game.grid(launcher.x(), launcher.y()), Code::Flash1);
+        QCOMPARE(QPoint(game.state.Flightcolumn, game.state.Flightrow), launcher);
+
+        // The ring cursor's outline lies inside its cell and rings it.
+        key(Qt::Key_Right, Qt::NoModifier);
+        const Cellpos cursor = form_->ringCursor();
+        const QRect ring = scale.cellRect(cursor.column, cursor.row);
+        QCOMPARE(pic.outline(), ring);
+        for (int y = 0; y < pic.picture().height(); ++y)
+            for (int x = 0; x < pic.picture().width(); ++x)
+                if (pic.shown().pixel(x, y) != pic.picture().pixel(x, y))
+                    QVERIFY2(ring.contains(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        QVERIFY(pic.shown().pixel(ring.topLeft() + QPoint(scale.unit(), scale.unit())) != pic.picture().pixel(ring.topLeft() + QPoint(scale.unit(), scale.unit())));
+    }
+
+private slots:
+    void init()
+    {
+        home_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        for (const char* name : Soundfiles)
+            QVERIFY(QFile::copy(QStringLiteral(GYRELL_SOUND_DIR "/") + name, dir_->filePath(name)));
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        // A settings file, so that no notice waits at the start; and a configuration folder of the test's own.
+        Prefsdata prefs;
+        Defaultprefs(prefs);
+        QFile out(dir_->filePath("gyrell.cfg"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
+        out.close();
+        qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    void theViewMenuFollowsGameWithTheThreeZoomItems()
+    {
+        startWindow();
+        const QList<QAction*> menus = form_->menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->menu()->actions().size(), 4);
+        QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
+        Zoom& zoom = form_->zoom();
+        QCOMPARE(zoom.zoomIn->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(zoom.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(zoom.actualSize->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QVERIFY(menus[1]->menu()->actions().contains(zoom.zoomIn));
+    }
+
+    void theStepsGoAsFarAsTheAreaAllows()
+    {
+        QCOMPARE(Zoom::stepAbove(100), 125);
+        QCOMPARE(Zoom::stepAbove(300), 400);
+        QCOMPARE(Zoom::stepAbove(400), 400);
+        QCOMPARE(Zoom::stepBelow(125), 100);
+        QCOMPARE(Zoom::stepBelow(100), 100);
+        QCOMPARE(Zoom::stepBelow(400), 300);
+        // A 1920 by 1080 screen with a panel, and a window adding a menu bar and a title bar.
+        QCOMPARE(Zoom::largestFitting(QSize(1920, 1050), QSize(2, 50)), 250);
+        QCOMPARE(Zoom::largestFitting(QSize(3840, 2130), QSize(2, 50)), 400);
+        QCOMPARE(Zoom::largestFitting(QSize(1366, 740), QSize(2, 50)), 150);
+        QCOMPARE(Zoom::largestFitting(QSize(600, 300), QSize(0, 0)), 100);
+    }
+
+    void ctrlEqualsGrowsTheWindowToTheNextStepAndEverythingFollows()
+    {
+        startWindow();
+        checkZoomedTo(100);
+        key(Qt::Key_Equal);
+        QCOMPARE(form_->view().zoomPercent, 125);
+        checkZoomedTo(125);
+    }
+
+    // On the 1280 by 800 screen, with the frame and the menu bar, 175% is the last step that fits.
+    void zoomInStopsWhereTheScreenEndsAndZoomOutComesBack()
+    {
+        startWindow();
+        const int percents[] = {125, 150, 175, 175};
+        for (const int percent : percents) {
+            key(Qt::Key_Plus);
+            QCOMPARE(form_->view().zoomPercent, percent);
+        }
+        checkZoomedTo(175);
+        key(Qt::Key_Minus);
+        QCOMPARE(form_->view().zoomPercent, 150);
+        checkZoomedTo(150);
+    }
+
+    void ctrl0GivesBackTheGameSizeAndItsPicture()
+    {
+        startWindow();
+        key(Qt::Key_Equal);
+        key(Qt::Key_0);
+        QCOMPARE(form_->view().zoomPercent, 100);
+        QCOMPARE(form_->mainpic().size(), QSize(640, 400));
+        if (form_->mainpic().devicePixelRatioF() == 1.0) {
+            QCOMPARE(form_->mainpic().picture().size(), QSize(640, 400));
+            form_->drawScreen(form_->game().grid, form_->game().state);
+            QCOMPARE(withoutMessage(form_->mainpic().picture(), Scale()), expectedPicture(Scale()));
+        }
+    }
+
+    void theChosenZoomIsThereAfterARestart()
+    {
+        startWindow();
+        key(Qt::Key_Equal);
+        form_.reset();
+        QCOMPARE(loadViewsettings().zoomPercent, 125);
+        QVERIFY(viewsettingsPath().startsWith(dir_->path()));
+        startWindow();
+        QCOMPARE(form_->view().zoomPercent, 125);
+        checkZoomedTo(125);
+    }
+
+    // The level box stands 100 picture pixels right of the window's frame, zoomed as the picture is.
+    void theLevelBoxMovesRightWithTheZoom()
+    {
+        startWindow();
+        key(Qt::Key_Equal);
+        Game& game = form_->game();
+        game.grid = Grid::fromPicture(
+            "................\n..111...........\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n");
+        game.state.Target = 3;
+        game.state.Blocksleft = 20;
+        QPoint at;
+        gyrell::testing::Modalscript script;
+        script.then([&](QDialog& box) {
+            at = box.windowHandle()->framePosition();
+            return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
+        });
+        form_->setTimerEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+        QCOMPARE(game.state.Level, 2);
+        QCOMPARE(at, form_->windowHandle()->framePosition() + QPoint(125, 0));
+    }
+
+    // A zoom kept from a bigger screen shrinks to what this one takes, and a garbled file means 100%.
+    void aKeptZoomTooLargeForTheScreenOrGarbledGivesWay()
+    {
+        Viewsettings big;
+        big.zoomPercent = 400;
+        QVERIFY(saveViewsettings(big));
+        startWindow();
+        QCOMPARE(form_->view().zoomPercent, 175);
+        checkZoomedTo(175);
+        form_.reset();
+
+        QFile garbled(viewsettingsPath());
+        QVERIFY(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbled.write("[View]\nzoom=\xff\xfe lots\n\0\0\0", 22);
+        garbled.close();
+        startWindow();
+        QCOMPARE(form_->view().zoomPercent, 100);
+        QCOMPARE(form_->mainpic().size(), QSize(640, 400));
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
