@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "accessibleboard.h"
 #include "codepage.h"
 #include "drawscreen.h"
 #include "geometry.h"
@@ -50,6 +51,14 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         game_.mainpicMouseDown(pixel.x(), pixel.y());
     });
     connect(mainpic_, &Mainpic::moved, this, [this] { showRingCursor(false); });
+    access_ = std::make_unique<Accessibleboard>(
+        *mainpic_, game_, Tickperiod, [this] { return cursor_; },
+        [this](Cellpos launcher) {
+            // A press from an assistive technology arrives without a key or mouse event to wake the timer.
+            wake();
+            game_.mainpicMouseDown(cellLeft(launcher.column) + Cellsize / 2, cellTop(launcher.row) + Cellsize / 2);
+        });
+    mainpic_->setFocus();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         active_ = state == Qt::ApplicationActive;
         wake();
@@ -128,6 +137,7 @@ void TGyrellform::showCentred()
 void TGyrellform::Updategrid()
 {
     game_.Updategrid();
+    access_->ticked();
     // A tick that changed nothing repeats itself until the player acts: waking 62 times a second for it
     // would keep the processor from sleeping for nothing. The tune needs its ticks to loop.
     if (game_.settled() && timer_.isActive() && !sound_->musicOn()) {
@@ -195,9 +205,16 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         }
         event->accept();
         return;
-    default: QMainWindow::keyPressEvent(event); return;
+    default:
+        if (access_->reviewKey(event->key())) {
+            event->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+        return;
     }
     showRingCursor(true);
+    access_->cursorMoved();
     event->accept();
 }
 

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
   dpkg-dev file desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
+  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
 )
 
 missing=()
