@@ -256,7 +256,7 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
 
     // The block that flew before this tick, if its flight ended in it, and the blocks its hit changed.
     std::vector<Cellpos> changedByHit;
-    if (before.Flightblock > 0 && state.Flightblock == 0 && !newLevel) {
+    if (before.Flightblock > 0 && state.Flightblock == 0) {
         const int c = before.Flightcolumn, r = before.Flightrow;
         const int nc = c + before.Stepcolumn, nr = r + before.Steprow;
         const std::string colour = cellWords(before.Flightblock);
@@ -293,8 +293,7 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
     // Lines that began to vanish: each cell's colour is the one it had just before.
     std::map<int, int> vanished;
     int vanishedCount = 0;
-    if (!newLevel)
-        for (int c = Firstinterior; c <= Lastinterior; ++c)
+    for (int c = Firstinterior; c <= Lastinterior; ++c)
             for (int r = Firstinterior; r <= Lastinterior; ++r)
                 if (grid(c, r) == Code::Vanish1 && beforeGrid(c, r) != Code::Vanish1) {
                     int colour = beforeGrid(c, r);
@@ -314,10 +313,8 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
     }
 
     if (newLevel) {
-        std::string words = "Level " + std::to_string(state.Level) + ", " + blocksWord(occupiedInterior(grid)) + " on the board";
-        if (prefs.arcade()) words += ", eliminate " + std::to_string(state.Target) + " at once to go on";
-        words += ", score " + std::to_string(state.Score);
-        said.push_back(words);
+        // The level box says the rest.
+        said.push_back("Level " + std::to_string(state.Level) + ", score " + std::to_string(state.Score));
     }
 
     if (state.Messagetimer > before.Messagetimer && state.Messagetimer > 0 && !state.Messagetext.empty())
