@@ -3,6 +3,7 @@
 # The real game read and driven through AT-SPI, as a screen reader sees it: the board table against a
 # screenshot, the launchers, a Press action, the keyboard focus, the status texts and the announcements.
 # Run by atspi_test.sh inside its own X server and D-Bus session. Usage: atspi_test.py <gyrell> <sounds> <shots>
+import atexit
 import os
 import re
 import shutil
@@ -17,6 +18,7 @@ from gi.repository import GLib
 game, sounds, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
 work = tempfile.mkdtemp()
+atexit.register(shutil.rmtree, work, True)
 for name in ["Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"]:
     shutil.copy(os.path.join(sounds, name), work)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=work, XDG_CONFIG_HOME=work + "/config",
