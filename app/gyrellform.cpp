@@ -92,6 +92,18 @@ void TGyrellform::createMenu()
     Quit1 = Game1->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                              &TGyrellform::Quit1Click);
     View1 = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* symbols = View1->addAction(QStringLiteral("Colour &symbols"));
+    symbols->setObjectName(QStringLiteral("Coloursymbols"));
+    symbols->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    symbols->setCheckable(true);
+    symbols->setChecked(view_.colourSymbols);
+    if (view_.colourSymbols) playfield_->setColourSymbols(true);
+    connect(symbols, &QAction::toggled, this, [this](bool on) {
+        view_.colourSymbols = on;
+        saveView();
+        playfield_->setColourSymbols(on);
+        drawScreen(game_.grid, game_.state);
+    });
 }
 
 void TGyrellform::saveView() { saveViewsettings(view_); }

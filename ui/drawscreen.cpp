@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "codepage.h"
+#include "coloursymbols.h"
 #include "gamefont.h"
 #include "geometry.h"
 #include "pictures.h"
@@ -40,6 +41,7 @@ Playfield::Playfield() : Playfield(backgroundPicture(), tileStrip()) {}
 Playfield::Playfield(const QImage& background, const QImage& strip)
     : image_(background.convertToFormat(QImage::Format_RGB32)),
       strip_(strip.convertToFormat(QImage::Format_RGB32)),
+      plainStrip_(strip_),
       textImage_(Maskwidth, Bandheight, QImage::Format_RGB32)
 {
     ascent_ = QFontMetrics(gameFont()).ascent();
@@ -52,6 +54,21 @@ void Playfield::resetCanvasColours()
 {
     // Nothing to do: the brush is black throughout, and every drawing step leaves the text colour white,
     // so each step already starts from the colours a new game asks for.
+}
+
+void Playfield::setColourSymbols(bool on)
+{
+    strip_ = on ? withColourSymbols(plainStrip_) : plainStrip_;
+    // Every tile is copied afresh from the new strip; the legend is drawn from the strip as well.
+    shownTiles_.fill(-1);
+    shownNext_ = -1;
+    for (int& slot : shownSlots_)
+        if (slot > 0) slot = -4;
+    bits_ = image_.bits();
+    bytesPerLine_ = image_.bytesPerLine();
+    static constexpr int legend[] = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
+    for (int k = 0; k < 11; ++k) copyTile(legend[k], 400 + Cellsize * k, 20);
+    legendChanged_ = true;
 }
 
 QRegion Playfield::changedRegion() const
@@ -294,6 +311,8 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
     // Detach once here, should the window hold a copy of the picture; every later write goes straight in.
     bits_ = image_.bits();
     bytesPerLine_ = image_.bytesPerLine();
+    if (legendChanged_) changed_.push_back(QRect(400, 20, 11 * Cellsize, Cellsize));
+    legendChanged_ = false;
 
     drawBoard(grid);
     describePanel(state, prefs, panel_);
