@@ -24,6 +24,8 @@ Step directionOf(Cellpos launcher)
             launcher.row == 0 ? 1 : launcher.row == Last ? -1 : 0};
 }
 
+bool vanishing(int code) { return code >= Code::Vanish1 && code <= Code::Vanish5; }
+
 int nextColour(int code) { return code >= Code::Lastcolour ? Code::Firstcolour : code + 1; }
 
 // A cell as the player would point at it from the launcher's side: a top launcher's block lies at a row.
@@ -290,12 +292,13 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
         }
     }
 
-    // Lines that began to vanish: each cell's colour is the one it had just before.
+    // Lines that began to vanish: each cell's colour is the one it had just before. A tick run behind the
+    // arcade level box has already moved them on a frame.
     std::map<int, int> vanished;
     int vanishedCount = 0;
     for (int c = Firstinterior; c <= Lastinterior; ++c)
             for (int r = Firstinterior; r <= Lastinterior; ++r)
-                if (grid(c, r) == Code::Vanish1 && beforeGrid(c, r) != Code::Vanish1) {
+                if (vanishing(grid(c, r)) && !vanishing(beforeGrid(c, r))) {
                     int colour = beforeGrid(c, r);
                     // A block the hit changed in this same tick vanished in its new colour.
                     if (std::find(changedByHit.begin(), changedByHit.end(), Cellpos{c, r}) != changedByHit.end())

@@ -109,6 +109,34 @@ TEST(TickWords, aLineThatEndsTheLevelIsFollowedByTheNewLevelAndScore)
                                         "Level 2, score 1"}));
 }
 
+TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
+{
+    // The window runs ticks while the arcade level box is open, on the old board; they tell the line.
+    Table t;
+    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
+    t.game.state.Target = 3;
+    Grid grid = t.game.grid;
+    Gamestate state = t.game.state;
+    std::vector<std::string> said;
+    auto tell = [&] {
+        for (std::string& s : describeTick(grid, state, t.game.grid, t.game.state, t.prefs, Tick)) said.push_back(s);
+        grid = t.game.grid;
+        state = t.game.state;
+    };
+    t.front.whileOpen = [&](const std::string& kind) {
+        if (kind != "level") return;
+        t.tick();
+        tell();
+    };
+    t.game.mainpicMouseDown(cellLeft(5) + 10, cellTop(0) + 10);
+    for (int i = 0; i < 12; ++i) {
+        t.tick();
+        tell();
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                              "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
+}
+
 TEST(TickWords, fourAtOnceBringTheBonusTextOnce)
 {
     Table t(0, 5);   // the target is 5, so four do not end the level
