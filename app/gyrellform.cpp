@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "accessibleboard.h"
 #include "codepage.h"
 #include "drawscreen.h"
 #include "geometry.h"
@@ -54,6 +55,14 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         game_.mainpicMouseDown(pixel.x(), pixel.y());
     });
     connect(mainpic_, &Mainpic::moved, this, [this] { showRingCursor(false); });
+    access_ = std::make_unique<Accessibleboard>(
+        *mainpic_, game_, Tickperiod, [this] { return cursor_; },
+        [this](Cellpos launcher) {
+            // A press from an assistive technology arrives without a key or mouse event to wake the timer.
+            wake();
+            game_.mainpicMouseDown(cellLeft(launcher.column) + Cellsize / 2, cellTop(launcher.row) + Cellsize / 2);
+        });
+    mainpic_->setFocus();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         active_ = state == Qt::ApplicationActive;
         wake();
@@ -96,6 +105,18 @@ void TGyrellform::createMenu()
     Quit1 = Game1->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                              &TGyrellform::Quit1Click);
     View1 = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* symbols = View1->addAction(QStringLiteral("Colour &symbols"));
+    symbols->setObjectName(QStringLiteral("Coloursymbols"));
+    symbols->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    symbols->setCheckable(true);
+    symbols->setChecked(view_.colourSymbols);
+    if (view_.colourSymbols) playfield_->setColourSymbols(true);
+    connect(symbols, &QAction::toggled, this, [this](bool on) {
+        view_.colourSymbols = on;
+        saveView();
+        playfield_->setColourSymbols(on);
+        drawScreen(game_.grid, game_.state);
+    });
 }
 
 void TGyrellform::saveView() { saveViewsettings(view_); }
@@ -168,6 +189,7 @@ void TGyrellform::showCentred()
 void TGyrellform::Updategrid()
 {
     game_.Updategrid();
+    access_->ticked();
     // A tick that changed nothing repeats itself until the player acts: waking 62 times a second for it
     // would keep the processor from sleeping for nothing. The tune needs its ticks to loop.
     if (game_.settled() && timer_.isActive() && !sound_->musicOn()) {
@@ -235,9 +257,16 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         }
         event->accept();
         return;
-    default: QMainWindow::keyPressEvent(event); return;
+    default:
+        if (access_->reviewKey(event->key())) {
+            event->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+        return;
     }
     showRingCursor(true);
+    access_->cursorMoved();
     event->accept();
 }
 

@@ -22,6 +22,7 @@ class QMenu;
 
 namespace gyrell {
 
+class Accessibleboard;
 class Mainpic;
 class Playfield;
 class Soundboard;
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<Playfield> playfield_;
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
+    std::unique_ptr<Accessibleboard> access_;
     QTimer timer_;
     QMenu* Game1;
     TPreferencesdialog* Preferencesdialog = nullptr;

@@ -55,6 +55,7 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     Nameentry = new QLineEdit(this);
     Nameentry->setGeometry(0, 16, 377, 21);
     Nameentry->setMaxLength(Namelimit);
+    Label1->setBuddy(Nameentry);
 
     Button1 = new QPushButton("OK", this);
     Button1->setGeometry(0, 40, 377, 25);

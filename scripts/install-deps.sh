@@ -20,6 +20,7 @@ PACKAGES=(
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
+  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
 )
 
 [ "${1:-}" = --build ] && PACKAGES=("${BUILD_PACKAGES[@]}")

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "codepage.h"
+#include "coloursymbols.h"
 #include "gamefont.h"
 #include "geometry.h"
 #include "pictures.h"
@@ -47,7 +48,8 @@ void Playfield::start(const QImage& background, const QImage& strip)
 {
     // Assigned, never replaced: the window holds on to the picture.
     image_ = background.convertToFormat(QImage::Format_RGB32);
-    strip_ = strip.convertToFormat(QImage::Format_RGB32);
+    plainStrip_ = strip.convertToFormat(QImage::Format_RGB32);
+    strip_ = symbols_ ? withColourSymbols(plainStrip_) : plainStrip_;
     textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
     ascent_ = QFontMetrics(gameFont(scale_.at(11))).ascent();
     shownTiles_.fill(-1);
@@ -62,6 +64,25 @@ void Playfield::resetCanvasColours()
 {
     // Nothing to do: the brush is black throughout, and every drawing step leaves the text colour white,
     // so each step already starts from the colours a new game asks for.
+}
+
+void Playfield::setColourSymbols(bool on)
+{
+    symbols_ = on;
+    strip_ = on ? withColourSymbols(plainStrip_) : plainStrip_;
+    // Every tile is copied afresh from the new strip; the legend is drawn from the strip as well.
+    shownTiles_.fill(-1);
+    shownNext_ = -1;
+    for (int& slot : shownSlots_)
+        if (slot > 0) slot = -4;
+    bits_ = image_.bits();
+    bytesPerLine_ = image_.bytesPerLine();
+    static constexpr int legend[] = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
+    for (int k = 0; k < 11; ++k) {
+        const QPoint at = scale_.legendTile(k);
+        copyTile(legend[k], at.x(), at.y());
+    }
+    legendChanged_ = true;
 }
 
 QRegion Playfield::changedRegion() const
@@ -311,6 +332,8 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
     // Detach once here, should the window hold a copy of the picture; every later write goes straight in.
     bits_ = image_.bits();
     bytesPerLine_ = image_.bytesPerLine();
+    if (legendChanged_) changed_.push_back(QRect(scale_.legendTile(0), QSize(11 * scale_.cell(), scale_.cell())));
+    legendChanged_ = false;
 
     drawBoard(grid);
     describePanel(state, prefs, panel_);

@@ -36,6 +36,9 @@ public:
     void Drawscreen(const Grid& grid, const Gamestate& state, const Prefsdata& prefs);
     // Brush black and text white, as at the start of every game.
     void resetCanvasColours();
+    // Draws a symbol on every colour block (board, next block, queue and the colour-cycle strip), or not;
+    // the next Drawscreen shows the change.
+    void setColourSymbols(bool on);
 
     const QImage& image() const { return image_; }
     // The parts of the picture the last Drawscreen changed, as a few non-overlapping rectangles.
@@ -70,6 +73,9 @@ private:
     Scale scale_;
     QImage image_;
     QImage strip_;
+    QImage plainStrip_;
+    bool symbols_ = false;
+    bool legendChanged_ = false;
     int ascent_ = 0;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;

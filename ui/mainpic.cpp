@@ -41,6 +41,8 @@ Mainpic::Mainpic(const QImage& picture, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // Holds the keyboard focus, so that assistive technologies can follow the keyboard cursor through it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Mainpic::setScale(const Scale& scale, double zoom)

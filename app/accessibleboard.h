@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The playfield for assistive technologies: the board as a table, the 68 launchers as buttons, the status
+// panel as texts and spoken announcements. Qt makes the interfaces through a factory the playfield never
+// calls; the window only tells this door that a tick ran, the cursor moved or a review key came.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "announcer.h"
+#include "game.h"
+
+namespace gyrell {
+
+class Mainpic;
+
+class Accessibleboard : public QObject {
+    Q_OBJECT
+public:
+    // `cursor` tells the launcher the keyboard stands on; `press` fires a launcher as a click on it would.
+    Accessibleboard(Mainpic& picture, const Game& game, int tickMilliseconds, std::function<Cellpos()> cursor,
+                    std::function<void(Cellpos)> press);
+    ~Accessibleboard() override;
+
+    // After each tick: announces what changed and keeps the status texts current. Does nothing, and
+    // computes nothing, while no assistive technology listens.
+    void ticked();
+    // The keyboard cursor went to another launcher: it becomes the focused child.
+    void cursorMoved();
+    // S, L, B and Q speak a summary of the panel, the line ahead, the board and the queue; true when
+    // the key was one of them.
+    bool reviewKey(int key);
+
+    // Keys and what they do, for the playfield's description.
+    static QString reviewHelp();
+
+    // What the interfaces read.
+    const Game& game() const { return game_; }
+    Cellpos cursor() const { return cursor_(); }
+    void press(Cellpos launcher) { press_(launcher); }
+    bool pictureHasFocus() const;
+    // Screen rectangle of a rectangle of picture pixels, whatever the scale.
+    QRect screenRect(const QRect& pictureRect) const;
+    QString statusText(int line) const;
+    QString announcement() const { return announcement_; }
+
+    static Accessibleboard* forPicture(const QObject* picture);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void queueFocus();
+    void sendFocus();
+    void announce(const std::string& text);
+    void speakPending();
+    void speak(const QString& text);
+
+    Mainpic& picture_;
+    const Game& game_;
+    int tickMilliseconds_;
+    std::function<Cellpos()> cursor_;
+    std::function<void(Cellpos)> press_;
+
+    // The game as the last tick left it, while someone listens.
+    bool haveBefore_ = false;
+    Grid beforeGrid_;
+    Gamestate before_;
+    std::array<std::string, Statuslines> texts_;
+
+    QStringList pending_;
+    QTimer joinTimer_;
+    QElapsedTimer sinceSpoken_;
+    QString announcement_;
+    bool focusQueued_ = false;
+};
+
+}  // namespace gyrell

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in words for a screen reader: colours, cells and launchers by name, what a shot would do, the
+// status lines, and what changed from one tick to the next. Plain C++ that reads the state the drawing reads.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace gyrell {
+
+// The 68 launchers clockwise from the top-left corner: the order of the playfield's launcher buttons.
+const std::array<Cellpos, 68>& launcherRing();
+// Where a launcher stands in launcherRing(), or -1 for a cell that is not one.
+int launcherIndex(Cellpos launcher);
+
+// "green" .. "orange" for the colours 1..6, "empty" for an empty cell, the vanishing frames and launcher
+// codes in words.
+std::string cellWords(int code);
+// "row 3, column 5: blue": a board cell as the table names it.
+std::string cellName(const Grid& grid, int column, int row);
+// "Top 7", "Left 13", "Top-left corner".
+std::string launcherName(Cellpos launcher);
+// What firing from this launcher would do now: "hits blue at row 4, it turns purple", "blocked by red",
+// "clear path".
+std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher);
+
+// The status panel as the screen reader reads it, top to bottom: score, next block, mode, blocks left,
+// level, target, five high scores, the bonus line (empty when none shows), the colour cycle and, in the
+// strategic style, the queue.
+inline constexpr int Statuslines = 14;
+std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
+
+// Review: a short summary of the panel, the cells in front of a launcher, the blocks row by row, the queue.
+std::string statusSummary(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
+std::string lineAhead(const Grid& grid, Cellpos launcher);
+std::string boardOverview(const Grid& grid);
+std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
+
+// What a player wants to hear about one tick, from the game before and after it: launches refused, where a
+// block landed and what it changed, lines vanishing with their points, the countdown at 10, 5 and 3
+// seconds, the automatic launch, few blocks left, a new bonus text, a new level.
+std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& before, const Grid& grid,
+                                      const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
+
+}  // namespace gyrell

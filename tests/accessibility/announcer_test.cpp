@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in words: launcher names, what a shot would do, and what the real rules' ticks are told as.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <set>
+
+#include "announcer.h"
+#include "fakefrontend.h"
+#include "geometry.h"
+#include "gyrellhigh.h"
+
+namespace gyrell::testing {
+namespace {
+
+constexpr int Tick = 16;
+constexpr Cell Green = 1, Teal = 2, Blue = 3, Red = 5, Orange = 6;
+
+// Runs ticks of the real rules and collects what each one is told as; `press` happens before the first.
+std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
+{
+    Grid grid = t.game.grid;
+    Gamestate state = t.game.state;
+    if (press.column >= 0)
+        t.game.mainpicMouseDown(cellLeft(press.column) + Cellsize / 2, cellTop(press.row) + Cellsize / 2);
+    std::vector<std::string> said;
+    for (int i = 0; i < ticks; ++i) {
+        t.tick();
+        for (std::string& s : describeTick(grid, state, t.game.grid, t.game.state, t.prefs, Tick)) said.push_back(s);
+        grid = t.game.grid;
+        state = t.game.state;
+    }
+    return said;
+}
+
+// A running game on the given interior, with `next` as the block to fire.
+void setUp(Table& t, const std::string& picture, Cell next)
+{
+    t.game.Restart();
+    t.game.grid = Grid::fromPicture(picture);
+    t.game.state.Blockqueue[0] = next;
+}
+
+TEST(LauncherWords, theRingHas68UniquelyNamedLaunchersClockwiseFromTheTopLeftCorner)
+{
+    std::set<std::string> names;
+    for (const Cellpos& l : launcherRing()) {
+        EXPECT_TRUE(isBorder(l.column, l.row));
+        names.insert(launcherName(l));
+    }
+    EXPECT_EQ(names.size(), 68u);
+    EXPECT_EQ(launcherName(launcherRing()[0]), "Top-left corner");
+    EXPECT_EQ(launcherName({7, 0}), "Top 7");
+    EXPECT_EQ(launcherName({0, 13}), "Left 13");
+    EXPECT_EQ(launcherName({17, 17}), "Bottom-right corner");
+    EXPECT_EQ(launcherIndex({17, 0}), 17);
+    EXPECT_EQ(launcherIndex({5, 5}), -1);
+}
+
+TEST(LauncherWords, thePreviewSaysWhatAShotWouldDoNow)
+{
+    Table t;
+    setUp(t, interiorPicture({{1, "5"}, {4, "..3"}, {6, ".7"}, {9, "......226"}}), Red);
+    t.game.grid(1, 1) = Red;
+    const struct {
+        Cellpos launcher;
+        const char* preview;
+    } cases[] = {
+        {{1, 0}, "blocked by red"},
+        {{3, 0}, "hits blue at row 4, it turns purple"},
+        {{0, 9}, "hits teal at column 7, it turns blue"},
+        {{2, 0}, "stops at a vanishing block at row 6"},
+        {{17, 2}, "clear path"},
+        {{17, 17}, "hits orange at row 9, column 9, it turns green"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, c.launcher), c.preview) << launcherName(c.launcher);
+
+    t.prefs.Style = 1;   // strategic: the whole run ahead changes
+    EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, {0, 9}), "hits teal at column 7, a run of 3 changes");
+}
+
+TEST(TickWords, aLandingSaysTheColoursOfTheShotAndOfTheBlockItHit)
+{
+    Table t;
+    setUp(t, interiorPicture({{6, "....2"}}), Red);
+    EXPECT_EQ(told(t, 12, {5, 0}), std::vector<std::string>{"red landed at row 5, column 5; the teal it hit turned blue"});
+}
+
+TEST(TickWords, aCompletedLineVanishesWithItsPointsAndTheNewScore)
+{
+    Table t(0, 5);   // the target is 5, so three do not end the level
+    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
+    EXPECT_EQ(told(t, 12, {5, 0}),
+              (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                        "3 red vanished, 5 points, score 5"}));
+}
+
+TEST(TickWords, aLineThatEndsTheLevelIsFollowedByTheNewLevelAndScore)
+{
+    Table t;
+    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
+    t.game.state.Target = 3;
+    EXPECT_EQ(told(t, 12, {5, 0}),
+              (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                        "Level 2, score 1"}));
+}
+
+TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
+{
+    // The window runs ticks while the arcade level box is open, on the old board; they tell the line.
+    Table t;
+    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
+    t.game.state.Target = 3;
+    Grid grid = t.game.grid;
+    Gamestate state = t.game.state;
+    std::vector<std::string> said;
+    auto tell = [&] {
+        for (std::string& s : describeTick(grid, state, t.game.grid, t.game.state, t.prefs, Tick)) said.push_back(s);
+        grid = t.game.grid;
+        state = t.game.state;
+    };
+    t.front.whileOpen = [&](const std::string& kind) {
+        if (kind != "level") return;
+        t.tick();
+        tell();
+    };
+    t.game.mainpicMouseDown(cellLeft(5) + 10, cellTop(0) + 10);
+    for (int i = 0; i < 12; ++i) {
+        t.tick();
+        tell();
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                              "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
+}
+
+TEST(TickWords, fourAtOnceBringTheBonusTextOnce)
+{
+    Table t(0, 5);   // the target is 5, so four do not end the level
+    setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
+    EXPECT_EQ(told(t, 80, {5, 0}),
+              (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                        "4 red vanished, 10 points, score 10", "10 point bonus!"}));
+}
+
+TEST(TickWords, aRefusedPressIsToldAsBlockedByWhatStandsInFront)
+{
+    Table t;
+    setUp(t, interiorPicture({{1, "...1"}}), Red);
+    EXPECT_EQ(told(t, 3, {4, 0}), std::vector<std::string>{"blocked by green"});
+}
+
+TEST(TickWords, aBlockThroughAnEmptyLineFliesOffTheBoard)
+{
+    Table t;
+    setUp(t, interiorPicture(), Orange);
+    EXPECT_EQ(told(t, 20, {0, 3}), std::vector<std::string>{"orange flew off the board"});
+}
+
+TEST(TickWords, theStrategicRunItHitIsToldAsARun)
+{
+    Table t(1);
+    setUp(t, interiorPicture({{3, "..2"}, {4, "..6"}, {5, "..3"}, {13, "4.5.6"}, {15, "1.2.3.4.5.6.1.2."}}), Blue);
+    EXPECT_EQ(told(t, 6, {3, 0}),
+              std::vector<std::string>{"blue landed at row 2, column 3; the run of 3 it hit changed colour"});
+}
+
+TEST(TickWords, theCountdownIsToldAt10And5And3SecondsThenTheAutomaticLaunch)
+{
+    // Level 1: 1000 ticks of 16 ms, 16 seconds. Nothing else in between, whatever the tick.
+    Table t;
+    setUp(t, interiorPicture({{8, "1.2.3.4.5.6.1.2."}}), Green);
+    const std::vector<std::string> said = told(t, 1001);
+    ASSERT_EQ(said.size(), 4u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said[0], "10 seconds");
+    EXPECT_EQ(said[1], "5 seconds");
+    EXPECT_EQ(said[2], "3 seconds");
+    EXPECT_EQ(said[3].rfind("automatic launch of green from ", 0), 0u) << said[3];
+    EXPECT_NE(said[3].find(", 5 points off"), std::string::npos);
+}
+
+TEST(TickWords, fewBlocksLeftAreCountedDown)
+{
+    Table t;
+    setUp(t, interiorPicture({{16, "2"}}), Teal);
+    t.game.state.Blocksleft = 6;
+    EXPECT_EQ(told(t, 20, {1, 0}),
+              (std::vector<std::string>{"5 blocks left", "teal landed at row 15, column 1; the teal it hit turned blue"}));
+}
+
+TEST(TickWords, theStatusTextsFollowTheGame)
+{
+    Table t;
+    setUp(t, interiorPicture(), Blue);
+    t.game.state.Countdown = 750;
+    const auto lines = statusTexts(t.game.state, t.prefs, Tick);
+    EXPECT_EQ(lines[0], "Score: 0");
+    EXPECT_EQ(lines[1], "Next block: blue");
+    EXPECT_EQ(lines[2], "Countdown: 12 seconds");
+    EXPECT_EQ(lines[4], "Level: 1");
+    EXPECT_EQ(lines[11], "");
+}
+
+// The new-high-score name field is named by its label, which is how a screen reader announces it.
+TEST(NameEntry, theNameFieldIsLabelledByItsText)
+{
+    TNewhigh dialog;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("Nameentry"));
+    ASSERT_NE(field, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Enter your name:"));
+    const auto labels = iface->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Enter your name:"));
+}
+
+}  // namespace
+}  // namespace gyrell::testing
