@@ -4,6 +4,8 @@
 #include "gyrellform.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <cstdio>
 
 #include "codepage.h"
 #include "drawscreen.h"
@@ -232,11 +235,17 @@ void TGyrellform::Quit1Click()
     quitting_ = true;
 
     game_.Checkhighscore(prefs_.currentTable());
+    // The game ticks on behind the play-time box; a game over there must not enter this game again.
+    game_.Stoprecording();
+    if (ended_) return;
     const Playtimeaccumulation run = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime);
     game_.state.Playlength = run.Playlength;
     prefs_.Playtime = run.Playtime;
+    accumulated_ = true;
     // The game ticks on behind this one.
     showInformation(this, QString::fromStdString(Playtimemessage(game_.state.Playlength)));
+    if (ended_) return;
+    ended_ = true;
     try {
         configfile_->Saveprefs(prefs_);
     } catch (const InOutError& error) {
@@ -249,6 +258,50 @@ void TGyrellform::Quit1Click()
     timer_.stop();
     sound_->shutdown();
     emit quitDone();
+}
+
+void TGyrellform::saveWithoutBoxes()
+{
+    if (ended_) return;
+    ended_ = true;
+    Prefsdata record = prefs_;
+    game_.Enterunasked(record);
+    if (!accumulated_) record.Playtime = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime).Playtime;
+    try {
+        configfile_->Saveprefs(record);
+    } catch (const InOutError& error) {
+        // No box can be shown any more. Not through Qt's log: this may run inside its message handler.
+        std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), error.what());
+    }
+}
+
+void TGyrellform::endWithoutBoxes()
+{
+    if (ended_) return;
+    saveWithoutBoxes();
+    game_.Stoprecording();
+    endRest();
+    timer_.stop();
+    sound_->shutdown();
+    // A box still open runs a loop of its own; it closes, and whatever waited on it finds the game ended.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    emit quitDone();
+}
+
+void TGyrellform::saveProgress()
+{
+    // From the quit on, the quit's own save is the one that counts.
+    if (quitting_ || ended_) return;
+    // The record keeps its play time until the quit adds the whole run; the file gets it up to now.
+    Prefsdata record = prefs_;
+    record.Playtime = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime).Playtime;
+    try {
+        configfile_->Saveprefs(record);
+    } catch (const InOutError& error) {
+        // The quit saves again and reports its own failure in a box.
+        std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), error.what());
+    }
 }
 
 void TGyrellform::closeEvent(QCloseEvent* event)
@@ -283,15 +336,18 @@ void TGyrellform::showLevelMessage(const std::string& text)
     const QPoint frame = windowHandle() ? windowHandle()->framePosition() : pos();
     const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPoint frameOffset = placedByClient ? geometry().topLeft() - frame : QPoint();
-    showInformationAt(this, QString::fromStdString(text), frame + QPoint(100, 0) + frameOffset);
+    if (!ended_) showInformationAt(this, QString::fromStdString(text), frame + QPoint(100, 0) + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)
 {
-    showInformation(this, QString::fromStdString(text));
+    if (!ended_) showInformation(this, QString::fromStdString(text));
 }
 
-bool TGyrellform::confirmNewGame(const std::string& text) { return askYesNo(this, QString::fromStdString(text)); }
+bool TGyrellform::confirmNewGame(const std::string& text)
+{
+    return !ended_ && askYesNo(this, QString::fromStdString(text));
+}
 
 void TGyrellform::requestSound(Sound sound) { sound_->request(sound); }
 
@@ -307,11 +363,14 @@ void TGyrellform::resetCanvasColours() { playfield_->resetCanvasColours(); }
 
 std::optional<std::string> TGyrellform::askHighscoreName()
 {
-    if (!Newhigh) return std::nullopt;
+    if (!Newhigh || ended_) return std::nullopt;
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
     return utf8ToCp1252(name->toStdString());
 }
+
+// Saved at once, so that nothing that happens later can take it.
+void TGyrellform::highscoreEntered() { saveProgress(); }
 
 bool TGyrellform::isActive() { return active_; }
 

@@ -7,6 +7,7 @@
 
 #include "gyrellform.h"
 #include "messages.h"
+#include "sessionend.h"
 #include "soundboard.h"
 
 int main(int argc, char** argv)
@@ -34,7 +35,8 @@ int main(int argc, char** argv)
     }
     QObject::connect(Gyrellform.get(), &gyrell::TGyrellform::quitDone, &app, [] { QCoreApplication::exit(0); });
     Gyrellform->Startoperations();
+    gyrell::Sessionend sessionend(*Gyrellform);
     Gyrellform->createDialogs();
     Gyrellform->showCentred();
-    return app.exec();
+    return sessionend.finish(app.exec());
 }
