@@ -314,8 +314,10 @@ void TGyrellform::closeEvent(QCloseEvent* event)
 
 void TGyrellform::setTimerEnabled(bool on)
 {
-    // The rules hold or release the timer; a rest ends either way.
+    // The rules hold or release the timer; a rest ends either way. An ended game ticks no more, though
+    // the steps that waited on a box closed at its end still run to their own end.
     endRest();
+    if (ended_) on = false;
     if (on == timer_.isActive()) return;
     if (on)
         timer_.start();
