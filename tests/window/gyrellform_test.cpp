@@ -810,6 +810,7 @@ private slots:
             });
             form_->game().state.Blocksleft = 0;
             form_->game().state.Flightblock = 0;
+            form_->game().Updategrid();
         } else {
             std::raise(signal);
         }
