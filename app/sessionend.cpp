@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QSemaphore>
 #include <QThread>
 #include <QWidget>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -32,6 +34,8 @@ int signalWriteEnd = -1;
 Sessionend* current = nullptr;
 QtMessageHandler previousHandler = nullptr;
 std::atomic<bool> displayLost{false};
+// How long another thread's fatal message waits for the main thread's save, in milliseconds.
+constexpr int Fatalsavewait = 3000;
 
 // All a signal handler may do: one byte into the socket, read later by the event loop.
 extern "C" void onEndingSignal(int number)
@@ -43,7 +47,7 @@ extern "C" void onEndingSignal(int number)
     errno = saved;
 }
 
-// Qt ends the process after these: the X11 one with exit(), the Wayland ones and any fatal message with abort().
+// Qt ends the process after these: the X11 and Wayland ones with exit() or _exit(), any fatal message with abort().
 bool endsTheProcess(QtMsgType type, const QString& text)
 {
     return type == QtFatalMsg || text.startsWith(QLatin1String("The X11 connection broke")) ||
@@ -129,10 +133,25 @@ bool Sessionend::nativeEventFilter(const QByteArray& eventType, void* message, q
 
 void Sessionend::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    // Saved once, and only on the thread that owns the game; the process ends when this returns.
-    if (current && endsTheProcess(type, text) && QThread::currentThread() == qApp->thread() &&
-        !displayLost.exchange(true))
-        current->form_.saveWithoutBoxes();
+    if (current && endsTheProcess(type, text)) {
+        if (QThread::currentThread() == qApp->thread()) {
+            current->form_.saveWithoutBoxes();
+        } else if (!displayLost.exchange(true)) {
+            // Qt's Wayland thread reports the broken connection and ends the process right after. The game
+            // belongs to the main thread, which is usually waiting for events: it saves, and this thread
+            // waits for it a while. Should the main thread come here itself meanwhile, it saves there.
+            auto saved = std::make_shared<QSemaphore>();
+            Sessionend* self = current;
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, saved] {
+                    if (current == self) self->form_.saveWithoutBoxes();
+                    saved->release();
+                },
+                Qt::QueuedConnection);
+            saved->tryAcquire(1, Fatalsavewait);
+        }
+    }
     if (previousHandler)
         previousHandler(type, context, text);
     else

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program ended without Quit: by SIGTERM, SIGHUP and SIGINT, by its X server going away, and by
-# another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
+# The real program ended without Quit: by SIGTERM, SIGHUP and SIGINT, by its X server or Wayland compositor
+# going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
 # time added, no box may have been waited for, and the program must end as the way it was ended says.
 # Usage: sessionend_test.sh <gyrell binary> <sounds directory>
 set -euo pipefail
@@ -49,7 +49,7 @@ ended() {
 # The file is the old one but for a play time grown by the seconds played; the game ended with the status.
 saved() {
   local what="$1" wanted="$2" played="$3"
-  [ "$status" -eq "$wanted" ] || fail "$what: the game ended with status $status, not $wanted: $(cat "$work/stderr")"
+  [ "$status" -eq "$wanted" ] || fail "$what: the game ended with status $status, not $wanted: $(tail -n 20 "$work/stderr")"
   [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "$what: gyrell.cfg is not 1300 bytes"
   cmp -s -n 8 "$dir/gyrell.cfg" "$old" && cmp -s -i 16 "$dir/gyrell.cfg" "$old" ||
     fail "$what: more than the play time changed"
@@ -129,5 +129,27 @@ ended "the X server gone"
 grep -q "The X11 connection broke" "$work/stderr" || fail "Qt did not see the connection break: $(cat "$work/stderr")"
 saved "the X server gone" 1 2
 export DISPLAY="$session"
+
+step "the Wayland compositor goes away under the game"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=headless-backend.so --socket=gyrell-sessionend --idle-time=0 >"$work/weston.log" 2>&1 &
+compositor=$!
+pids+=("$compositor")
+waitfor 100 test -S "$XDG_RUNTIME_DIR/gyrell-sessionend" || fail "weston did not start: $(cat "$work/weston.log")"
+cp "$old" "$dir/gyrell.cfg"
+(cd "$dir" && exec env WAYLAND_DISPLAY=gyrell-sessionend QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game") \
+  2>"$work/stderr" &
+gamepid=$!
+pids+=("$gamepid")
+# No window to look for from outside: the protocol log tells when the main window is titled, that is shown.
+titledwindow() { grep -q 'set_title("The Gyrell")' "$work/stderr"; }
+waitfor 150 titledwindow || fail "the game shows no window under weston: $(tail -n 20 "$work/stderr")"
+sleep 2
+kill "$compositor"
+wait "$compositor" || true
+ended "the compositor gone"
+grep -q "The Wayland connection" "$work/stderr" || fail "Qt did not see the connection break: $(tail -n 20 "$work/stderr")"
+saved "the compositor gone" 1 2
 
 echo "PASS"
