@@ -4,6 +4,8 @@
 #include "gyrellform.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 
 #include "accessibleboard.h"
 #include "codepage.h"
@@ -305,11 +308,17 @@ void TGyrellform::Quit1Click()
     quitting_ = true;
 
     game_.Checkhighscore(prefs_.currentTable());
+    // The game ticks on behind the play-time box; a game over there must not enter this game again.
+    game_.Stoprecording();
+    if (ended_) return;
     const Playtimeaccumulation run = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime);
     game_.state.Playlength = run.Playlength;
     prefs_.Playtime = run.Playtime;
+    accumulated_ = true;
     // The game ticks on behind this one.
     showInformation(this, QString::fromStdString(Playtimemessage(game_.state.Playlength)));
+    if (ended_) return;
+    ended_ = true;
     try {
         configfile_->Saveprefs(prefs_);
     } catch (const InOutError& error) {
@@ -324,6 +333,50 @@ void TGyrellform::Quit1Click()
     emit quitDone();
 }
 
+void TGyrellform::saveWithoutBoxes()
+{
+    if (ended_) return;
+    ended_ = true;
+    Prefsdata record = prefs_;
+    game_.Enterunasked(record);
+    if (!accumulated_) record.Playtime = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime).Playtime;
+    try {
+        configfile_->Saveprefs(record);
+    } catch (const InOutError& error) {
+        // No box can be shown any more. Not through Qt's log: this may run inside its message handler.
+        std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), error.what());
+    }
+}
+
+void TGyrellform::endWithoutBoxes()
+{
+    if (ended_) return;
+    saveWithoutBoxes();
+    game_.Stoprecording();
+    endRest();
+    timer_.stop();
+    sound_->shutdown();
+    // A box still open runs a loop of its own; it closes, and whatever waited on it finds the game ended.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    emit quitDone();
+}
+
+void TGyrellform::saveProgress()
+{
+    // From the quit on, the quit's own save is the one that counts.
+    if (quitting_ || ended_) return;
+    // The record keeps its play time until the quit adds the whole run; the file gets it up to now.
+    Prefsdata record = prefs_;
+    record.Playtime = Accumulateplaytime(game_.state.Playstart, clock_.now(), prefs_.Playtime).Playtime;
+    try {
+        configfile_->Saveprefs(record);
+    } catch (const InOutError& error) {
+        // The quit saves again and reports its own failure in a box.
+        std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), error.what());
+    }
+}
+
 void TGyrellform::closeEvent(QCloseEvent* event)
 {
     Quit1Click();
@@ -334,8 +387,10 @@ void TGyrellform::closeEvent(QCloseEvent* event)
 
 void TGyrellform::setTimerEnabled(bool on)
 {
-    // The rules hold or release the timer; a rest ends either way.
+    // The rules hold or release the timer; a rest ends either way. An ended game ticks no more, though
+    // the steps that waited on a box closed at its end still run to their own end.
     endRest();
+    if (ended_) on = false;
     if (on == timer_.isActive()) return;
     if (on)
         timer_.start();
@@ -358,15 +413,18 @@ void TGyrellform::showLevelMessage(const std::string& text)
     const QPoint frameOffset = placedByClient ? geometry().topLeft() - frame : QPoint();
     // The 100 is a distance on the playfield, so it grows with the zoom.
     const QPoint right(static_cast<int>(std::lround(100 * view_.zoomPercent / 100.0)), 0);
-    showInformationAt(this, QString::fromStdString(text), frame + right + frameOffset);
+    if (!ended_) showInformationAt(this, QString::fromStdString(text), frame + right + frameOffset);
 }
 
 void TGyrellform::showGameOverMessage(const std::string& text)
 {
-    showInformation(this, QString::fromStdString(text));
+    if (!ended_) showInformation(this, QString::fromStdString(text));
 }
 
-bool TGyrellform::confirmNewGame(const std::string& text) { return askYesNo(this, QString::fromStdString(text)); }
+bool TGyrellform::confirmNewGame(const std::string& text)
+{
+    return !ended_ && askYesNo(this, QString::fromStdString(text));
+}
 
 void TGyrellform::requestSound(Sound sound) { sound_->request(sound); }
 
@@ -383,11 +441,14 @@ void TGyrellform::resetCanvasColours() { playfield_->resetCanvasColours(); }
 
 std::optional<std::string> TGyrellform::askHighscoreName()
 {
-    if (!Newhigh) return std::nullopt;
+    if (!Newhigh || ended_) return std::nullopt;
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
     return utf8ToCp1252(name->toStdString());
 }
+
+// Saved at once, so that nothing that happens later can take it.
+void TGyrellform::highscoreEntered() { saveProgress(); }
 
 bool TGyrellform::isActive() { return active_; }
 

@@ -86,6 +86,16 @@ public:
     // The quit sequence; runs once, then reports quitDone.
     void Quit1Click();
 
+    // The session ends without Quit (a signal, the desktop session, the window destroyed): the record is
+    // saved as the quit would save it, no box is shown, and quitDone follows. Once only, and nothing once
+    // the quit has saved.
+    void endWithoutBoxes();
+    // Only the save of endWithoutBoxes, for a process about to be ended by Qt. A score still waiting for a
+    // name, or the running game's when it earns a place, is entered under the name confirmed last.
+    void saveWithoutBoxes();
+    // Saves the record as it stands, with the play time so far, while the game goes on.
+    void saveProgress();
+
 signals:
     // The quit sequence has run to its end: the program ends with status 0.
     void quitDone();
@@ -103,6 +113,7 @@ public:
     void drawScreen(const Grid& grid, const Gamestate& state) override;
     void resetCanvasColours() override;
     std::optional<std::string> askHighscoreName() override;
+    void highscoreEntered() override;
     bool isActive() override;
 
     // The timer sleeps after a tick that changed nothing, until the player does something.
@@ -139,6 +150,10 @@ private:
     TNewhigh* Newhigh = nullptr;
     THelpdialog* Helpdialog = nullptr;
     bool quitting_ = false;
+    // The quit has added this run's play time to the record.
+    bool accumulated_ = false;
+    // The record has been saved for the last time; no box shows any more.
+    bool ended_ = false;
     // Follows the system's activation notices from a start of true, so that the game runs even where no
     // window manager ever gives the new window the focus.
     bool active_ = true;

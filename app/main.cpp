@@ -8,6 +8,7 @@
 #include "commandline.h"
 #include "gyrellform.h"
 #include "messages.h"
+#include "sessionend.h"
 #include "soundboard.h"
 
 int main(int argc, char** argv)
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
     }
     QObject::connect(Gyrellform.get(), &gyrell::TGyrellform::quitDone, &app, [] { QCoreApplication::exit(0); });
     Gyrellform->Startoperations();
+    gyrell::Sessionend sessionend(*Gyrellform);
     Gyrellform->createDialogs();
     Gyrellform->showCentred();
-    return app.exec();
+    return sessionend.finish(app.exec());
 }

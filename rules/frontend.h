@@ -39,6 +39,8 @@ public:
     // The modal name entry of a new high score: the name confirmed with OK, in the stored 8-bit
     // encoding, or nothing when the dialog was closed without OK.
     virtual std::optional<std::string> askHighscoreName() = 0;
+    // A new entry stands in a high-score table.
+    virtual void highscoreEntered() {}
 
     // Whether the game is the active application.
     virtual bool isActive() = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "frontend.h"
@@ -68,6 +69,13 @@ public:
 
     // Offers the current score to a table; asks for a name when it earns a place.
     void Checkhighscore(Highscoretable& table);
+    // From the quit on, nothing enters a table: a game that ends behind the quit's last box was already
+    // offered by the quit itself.
+    void Stoprecording() { recording_ = false; }
+    // Makes in `record` the entry the quit would make if no box could be shown, as if the name entry were
+    // closed without OK: the score now waiting for its name, or else the running game's score offered to
+    // the current table. Nothing once the recording has stopped and no name is awaited.
+    void Enterunasked(Prefsdata& record) const;
 
 private:
     void Strategicadvance();
@@ -96,7 +104,15 @@ private:
     // The state before the running tick, kept between ticks so its copy reuses the message's storage.
     Grid gridBefore_;
     Gamestate stateBefore_;
+    bool recording_ = true;
+    // The table whose new entry awaits its name, while the name entry is open.
+    const Highscoretable* asking_ = nullptr;
 };
+
+// The place (1 to 5) a score earns in a table, or 0 when it earns none (a score of 0 or less never does).
+int Highscoreplace(const Highscoretable& table, std::int32_t score);
+// Enters the score at its place, the entries from there on moving down one; false when it earns none.
+bool Enterhighscore(Highscoretable& table, std::int32_t score, std::string_view name);
 
 // Arithmetic on counters that a hand-edited settings file can push to the ends of their range.
 std::int32_t saturate32(std::int64_t value);

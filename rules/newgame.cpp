@@ -62,21 +62,50 @@ void Game::Gameoverstep()
     Restart();
 }
 
-void Game::Checkhighscore(Highscoretable& table)
+int Highscoreplace(const Highscoretable& table, std::int32_t score)
 {
     int k = 1;
-    while (k < Highscoreplaces && table.place(k).Points > state.Score) ++k;
-    if (table.place(k).Points > state.Score || state.Score <= 0) return;
+    while (k < Highscoreplaces && table.place(k).Points > score) ++k;
+    if (table.place(k).Points > score || score <= 0) return 0;
+    return k;
+}
 
+bool Enterhighscore(Highscoretable& table, std::int32_t score, std::string_view name)
+{
+    const int k = Highscoreplace(table, score);
+    if (k == 0) return false;
     // Whole entries move, gap bytes and all; the entry at place 5 falls off.
     for (int j = Highscoreplaces - 1; j >= k; --j) table.place(j + 1) = table.place(j);
+    table.place(k).setName(name);
+    table.place(k).Points = score;
+    return true;
+}
 
+void Game::Checkhighscore(Highscoretable& table)
+{
+    if (!recording_ || Highscoreplace(table, state.Score) == 0) return;
+
+    // The table stays as it was until the name is in, so that whatever saves while the name entry is open
+    // saves a whole table. Nothing else can change it meanwhile: the timer is off.
     frontend_.setTimerEnabled(false);
+    asking_ = &table;
     if (auto name = frontend_.askHighscoreName()) Newname = std::move(*name);
+    asking_ = nullptr;
     frontend_.setTimerEnabled(true);
 
-    table.place(k).setName(Newname);
-    table.place(k).Points = state.Score;
+    Enterhighscore(table, state.Score, Newname);
+    frontend_.highscoreEntered();
+}
+
+void Game::Enterunasked(Prefsdata& record) const
+{
+    if (asking_) {
+        // The same table in the copy.
+        const bool arcade = asking_ == &prefs_.Arcadescores;
+        Enterhighscore(arcade ? record.Arcadescores : record.Strategicscores, state.Score, Newname);
+    } else if (recording_) {
+        Enterhighscore(record.currentTable(), state.Score, Newname);
+    }
 }
 
 }  // namespace gyrell

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "fakefrontend.h"
@@ -334,6 +335,70 @@ TEST(Highscores, aClosedNameEntryStoresTheNameConfirmedLast)
     EXPECT_EQ(t.prefs.Arcadescores.place(3).name(), "Cy");
     EXPECT_EQ(t.prefs.Arcadescores.place(3).Points, 40);
     EXPECT_EQ(t.prefs.Arcadescores.place(5).name(), "Cy");
+}
+
+// The quit offers the running game first; a game over behind its last box must not offer it again.
+TEST(Highscores, aGameOverAfterTheRecordingStoppedEntersNothing)
+{
+    Table t;
+    t.game.state.Score = -1;
+    t.game.Restart();
+    t.game.state.Score = 11;
+    t.front.names = {std::string("Quitter")};
+    t.game.Checkhighscore(t.prefs.Arcadescores);
+    t.game.Stoprecording();
+    const Prefsdata quitRecord = t.prefs;
+    t.game.state.Blocksleft = 0;
+    t.front.names = {std::string("Again")};
+    t.front.log.clear();
+    t.tick();
+    EXPECT_EQ(t.front.count("gameover:Game Over: You ran out of blocks."), 1);
+    EXPECT_EQ(t.front.count("name"), 0);
+    EXPECT_EQ(std::memcmp(&t.prefs, &quitRecord, sizeof quitRecord), 0);
+    EXPECT_EQ(t.game.state.Score, 0);   // the next game is laid out all the same
+}
+
+// What a quit without boxes enters, made in a copy of the record; the game's own record stays as it is.
+TEST(Highscores, anUnaskedEntryIsTheOneTheQuitWouldMake)
+{
+    Table running;
+    running.game.state.Score = 40;
+    running.game.Newname = "Cy";
+    Prefsdata copy = running.prefs;
+    running.game.Enterunasked(copy);
+    EXPECT_EQ(copy.Arcadescores.place(3).Points, 40);
+    EXPECT_EQ(copy.Arcadescores.place(3).name(), "Cy");
+    EXPECT_EQ(copy.Arcadescores.place(4).Points, 30);
+    EXPECT_EQ(running.prefs.Arcadescores.place(3).Points, 30);
+
+    Table stopped;
+    stopped.game.state.Score = 40;
+    stopped.game.Stoprecording();
+    copy = stopped.prefs;
+    stopped.game.Enterunasked(copy);
+    EXPECT_EQ(std::memcmp(&copy, &stopped.prefs, sizeof copy), 0);
+
+    // While the name entry of a change of style is open: the score waiting for its name, once, in the
+    // table of the old style, under the name confirmed last; the record itself is untouched until the name is in.
+    Table asking(0);
+    asking.game.state.Score = 40;
+    asking.game.Newname = "Cy";
+    const Prefsdata before = asking.prefs;
+    asking.prefs.Style = 1;
+    std::optional<Prefsdata> whileAsked;
+    asking.front.whileOpen = [&](const std::string& kind) {
+        if (kind != "name") return;
+        EXPECT_EQ(std::memcmp(&asking.prefs.Arcadescores, &before.Arcadescores, sizeof before.Arcadescores), 0);
+        whileAsked = asking.prefs;
+        asking.game.Enterunasked(*whileAsked);
+    };
+    asking.game.Prefschanged(before);
+    ASSERT_TRUE(whileAsked);
+    EXPECT_EQ(whileAsked->Arcadescores.place(3).Points, 40);
+    EXPECT_EQ(whileAsked->Arcadescores.place(3).name(), "Cy");
+    EXPECT_EQ(whileAsked->Arcadescores.place(4).Points, 30);
+    EXPECT_EQ(whileAsked->Arcadescores.place(5).Points, 10);
+    EXPECT_EQ(std::memcmp(&whileAsked->Strategicscores, &before.Strategicscores, sizeof before.Strategicscores), 0);
 }
 
 TEST(HandEditedSettings, extremeValuesPlayWithoutOverflow)

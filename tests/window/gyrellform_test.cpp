@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "mainpic.h"
 #include "modaldriver.h"
 #include "scale.h"
+#include "sessionend.h"
 
 using namespace gyrell;
 using gyrell::testing::afterTicks;
@@ -679,6 +681,159 @@ private slots:
         QCOMPARE(done.size(), 1);
         const Prefsdata kept = readFile("gyrell.cfg");
         QCOMPARE(std::memcmp(&kept, &file, Prefsdatasize), 0);
+    }
+
+    // Strategic defaults 10, 6, 4, 2, 0 with an hour and a half played, and a game that keeps ticking.
+    void startScoring(std::int32_t score)
+    {
+        Prefsdata file = defaults(Gamestyle::Strategic);
+        file.Playtime = 1.5;
+        startWindow(file);
+        form_->game().state.Score = score;
+        form_->game().state.Messagetext = "5 point bonus!";
+        form_->game().state.Messagetimer = 63;
+    }
+
+    static bool enterName(QDialog& box, const char* name)
+    {
+        auto* entry = box.findChild<QLineEdit*>("Nameentry");
+        if (!entry) return false;
+        entry->setText(QString::fromLatin1(name));
+        box.findChild<QPushButton*>("Button1")->click();
+        return true;
+    }
+
+    static void compareTable(const Highscoretable& table, std::initializer_list<std::int32_t> points)
+    {
+        int k = 1;
+        for (std::int32_t p : points) QCOMPARE(table.place(k++).Points, p);
+    }
+
+    void aNewHighScoreIsOnDiskAtOnce_data()
+    {
+        QTest::addColumn<bool>("gameOver");
+        QTest::newRow("at game over") << true;
+        QTest::newRow("at a new game") << false;
+    }
+
+    // Nothing after the entry can take it: the file holds it before the game goes on. The play time so far
+    // goes to the file only; the record keeps its own until the quit adds the whole run.
+    void aNewHighScoreIsOnDiskAtOnce()
+    {
+        QFETCH(bool, gameOver);
+        startScoring(11);
+        Modalscript script;
+        script.then(gameOver ? clickOk : [](QDialog& box) { return Modalscript::click(box, QMessageBox::Yes); });
+        script.then([](QDialog& box) { return enterName(box, "Eve"); });
+        if (gameOver) {
+            form_->game().state.Blocksleft = 0;
+            form_->game().state.Flightblock = 0;
+            form_->game().Updategrid();
+        } else {
+            QTest::keyClick(form_.get(), Qt::Key_F2);
+        }
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unscripted, 0);
+        QCOMPARE(form_->game().state.Score, 0);
+        const Prefsdata saved = readFile("gyrell.cfg");
+        compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(saved.Strategicscores.place(1).name(), std::string_view("Eve"));
+        QVERIFY(saved.Playtime > 1.5);
+        QCOMPARE(form_->prefs().Playtime, 1.5);
+    }
+
+    // The quit enters the game, then shows the play-time box with the game ticking behind it: the game over
+    // that comes there enters the same game no second time.
+    void aGameOverBehindThePlayTimeBoxEntersNothingMore()
+    {
+        startScoring(11);
+        Modalscript script;
+        script.then([](QDialog& box) { return enterName(box, "Quitter"); });
+        script.then([this](QDialog& box) {
+            auto* message = qobject_cast<QMessageBox*>(&box);
+            if (message && message->text() == QLatin1String(Text::Gameover)) return clickOk(box);
+            form_->game().state.Blocksleft = 0;
+            form_->game().state.Flightblock = 0;
+            return false;
+        });
+        // A second name entry is closed, so that the test fails instead of waiting on it.
+        script.then([](QDialog& box) {
+            if (clickOk(box)) return true;
+            box.reject();
+            return false;
+        });
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unscripted, 0);
+        QCOMPARE(script.seen.size(), 3);
+        QCOMPARE(done.size(), 1);
+        const Prefsdata saved = readFile("gyrell.cfg");
+        compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(saved.Strategicscores.place(1).name(), std::string_view("Quitter"));
+    }
+
+    void eachEndingSignalSavesAsTheQuitWouldWithoutABox_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("duringNameEntry");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGINT") << SIGINT << false;
+        QTest::newRow("SIGTERM during the name entry at game over") << SIGTERM << true;
+    }
+
+    // The running game's score enters under the name confirmed last, as if the name entry had been closed
+    // without OK; one waiting for its name enters once. The play time is added and no box is waited for.
+    void eachEndingSignalSavesAsTheQuitWouldWithoutABox()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, duringNameEntry);
+        startScoring(11);
+        form_->game().Newname = "Cy";
+        // Whoever started the tests may have left them ignored; the game leaves an ignored one alone.
+        std::signal(signal, SIG_DFL);
+        Sessionend sessionend(*form_);
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        Modalscript script;
+        if (duringNameEntry) {
+            script.then(clickOk);
+            script.then([signal](QDialog& box) {
+                if (box.findChild<QLineEdit*>("Nameentry") && box.property("raised").isNull()) {
+                    box.setProperty("raised", true);
+                    std::raise(signal);
+                }
+                return false;
+            });
+            form_->game().state.Blocksleft = 0;
+            form_->game().state.Flightblock = 0;
+            form_->game().Updategrid();
+        } else {
+            std::raise(signal);
+        }
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(sessionend.endingSignal(), signal);
+        QCOMPARE(script.unscripted, 0);
+        QCOMPARE(script.seen.size(), duringNameEntry ? 2 : 0);
+        QVERIFY(!form_->Timer1().isActive());
+        const Prefsdata saved = readFile("gyrell.cfg");
+        compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(saved.Strategicscores.place(1).name(), std::string_view("Cy"));
+        QVERIFY(saved.Playtime > 1.5);
+    }
+
+    // Qt ends the process right after its message of a lost display: the record is on disk before it.
+    void aLostDisplayConnectionSavesBeforeQtEndsTheProgram()
+    {
+        startScoring(11);
+        Sessionend sessionend(*form_);
+        qWarning("An unrelated warning");
+        QCOMPARE(readFile("gyrell.cfg").Playtime, 1.5);
+        QTest::ignoreMessage(QtWarningMsg, "The X11 connection broke (error 1). Did the X11 server die?");
+        qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+        const Prefsdata saved = readFile("gyrell.cfg");
+        compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
+        QVERIFY(saved.Playtime > 1.5);
     }
 };
 

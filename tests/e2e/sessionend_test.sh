@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program ended without Quit: by SIGTERM, SIGHUP and SIGINT, by its X server or Wayland compositor
+# going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
+# time added, no box may have been waited for, and the program must end as the way it was ended says.
+# Usage: sessionend_test.sh <gyrell binary> <sounds directory>
+set -euo pipefail
+
+game="$(realpath "$1")"
+sounds="$(realpath "$2")"
+shots="$(mktemp -d)"
+work="$(mktemp -d)"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+trap 'cleanup; rm -rf "$shots"' EXIT
+# Ranges apart from the other end-to-end runs, so that all can run at once.
+xsession 741 800
+session="$DISPLAY"
+
+dir="$work/game"
+mkdir -p "$dir"
+cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
+
+# The play time in the file, in seconds.
+playseconds() { python3 -c 'import struct,sys; print(int(struct.unpack_from("<d", open(sys.argv[1], "rb").read(), 8)[0] * 86400))' "$1"; }
+
+# Starts the game in its directory with SIGINT and SIGPIPE as a terminal would give them (a background job
+# of a script has SIGINT ignored, and the game leaves an ignored signal ignored), and waits for its window.
+start() {
+  (cd "$dir" && exec python3 -c '
+import os, signal, sys
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$game") 2>"$work/stderr" &
+  gamepid=$!
+  pids+=("$gamepid")
+  waitfor 150 mainwindow || fail "no main window"
+  main="$(mainwindow)"
+}
+
+# Waits for the game to end and sets status to its exit status.
+ended() {
+  waitfor 150 bash -c "! kill -0 $gamepid" || fail "$1: the game does not end"
+  status=0
+  wait "$gamepid" || status=$?
+}
+
+# The file is the old one but for a play time grown by the seconds played; the game ended with the status.
+saved() {
+  local what="$1" wanted="$2" played="$3"
+  [ "$status" -eq "$wanted" ] || fail "$what: the game ended with status $status, not $wanted: $(tail -n 20 "$work/stderr")"
+  [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "$what: gyrell.cfg is not 1300 bytes"
+  cmp -s -n 8 "$dir/gyrell.cfg" "$old" && cmp -s -i 16 "$dir/gyrell.cfg" "$old" ||
+    fail "$what: more than the play time changed"
+  local grown=$(($(playseconds "$dir/gyrell.cfg") - $(playseconds "$old")))
+  [ "$grown" -ge "$played" ] || fail "$what: the play time grew by $grown s, not $played s or more"
+  echo "$what: saved, $grown s added, status $status"
+}
+
+# The old file: the record of a first run that quits at once, with an hour of play time already in it.
+(cd "$dir" && exec "$game") &
+gamepid=$!
+pids+=("$gamepid")
+waitfor 100 boxwindow || fail "no notice at start"
+xdotool windowactivate --sync "$(boxwindow)" key --clearmodifiers Return
+waitfor 100 mainwindow || fail "no main window after the notice"
+xdotool windowactivate --sync "$(mainwindow)" key --clearmodifiers ctrl+q
+waitfor 50 boxwindow || fail "no play-time box"
+xdotool windowactivate --sync "$(boxwindow)" key --clearmodifiers Return
+ended "the first run"
+old="$work/old.cfg"
+python3 -c '
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+struct.pack_into("<d", data, 8, 1 / 24)
+open(sys.argv[2], "wb").write(data)' "$dir/gyrell.cfg" "$old"
+
+for signal in TERM HUP INT; do
+  step "SIG$signal"
+  cp "$old" "$dir/gyrell.cfg"
+  start
+  sleep 2
+  kill -s "$signal" "$gamepid"
+  ended "SIG$signal"
+  # Ended by the signal itself once saved: 128 + its number.
+  saved "SIG$signal" $((128 + $(kill -l "$signal"))) 2
+done
+
+step "a signal while a box is open: the box does not hold the save up"
+cp "$old" "$dir/gyrell.cfg"
+start
+sleep 2
+xdotool windowactivate --sync "$main" key --clearmodifiers F1
+helpwindow() { [ -n "$(titled About)" ]; }
+waitfor 50 helpwindow || fail "no help window after F1"
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q
+waitfor 50 boxwindow || fail "no play-time box after Ctrl+Q"
+kill -s TERM "$gamepid"
+ended "SIGTERM behind the play-time box"
+saved "SIGTERM behind the play-time box" 143 2
+
+step "the window destroyed by another program: the game ends as by Quit"
+cp "$old" "$dir/gyrell.cfg"
+start
+sleep 2
+xdotool windowclose "$main"
+ended "xdotool windowclose"
+saved "xdotool windowclose" 0 2
+
+step "the X server goes away under the game"
+# A server of its own, without a window manager, so that nothing else notices.
+lost=""
+for n in $(seq 801 830); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then lost=":$n"; break; fi
+done
+[ -n "$lost" ] || fail "no free display for the server to lose"
+Xvfb "$lost" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+pids+=("$xvfb")
+export DISPLAY="$lost"
+waitfor 100 xdpyinfo || fail "Xvfb did not start on $lost"
+cp "$old" "$dir/gyrell.cfg"
+start
+sleep 2
+kill "$xvfb"
+wait "$xvfb" || true
+ended "the X server gone"
+grep -q "The X11 connection broke" "$work/stderr" || fail "Qt did not see the connection break: $(cat "$work/stderr")"
+saved "the X server gone" 1 2
+export DISPLAY="$session"
+
+step "the Wayland compositor goes away under the game"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=headless-backend.so --socket=gyrell-sessionend --idle-time=0 >"$work/weston.log" 2>&1 &
+compositor=$!
+pids+=("$compositor")
+waitfor 100 test -S "$XDG_RUNTIME_DIR/gyrell-sessionend" || fail "weston did not start: $(cat "$work/weston.log")"
+cp "$old" "$dir/gyrell.cfg"
+(cd "$dir" && exec env WAYLAND_DISPLAY=gyrell-sessionend QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game") \
+  2>"$work/stderr" &
+gamepid=$!
+pids+=("$gamepid")
+# No window to look for from outside: the protocol log tells when the main window is titled, that is shown.
+titledwindow() { grep -q 'set_title("The Gyrell")' "$work/stderr"; }
+waitfor 150 titledwindow || fail "the game shows no window under weston: $(tail -n 20 "$work/stderr")"
+sleep 2
+kill "$compositor"
+wait "$compositor" || true
+ended "the compositor gone"
+grep -q "The Wayland connection" "$work/stderr" || fail "Qt did not see the connection break: $(tail -n 20 "$work/stderr")"
+saved "the compositor gone" 1 2
+
+echo "PASS"
