@@ -16,6 +16,7 @@
 
 #include "codepage.h"
 #include "drawscreen.h"
+#include "fixedsize.h"
 #include "geometry.h"
 #include "gamefont.h"
 #include "gyrellhigh.h"
@@ -121,6 +122,7 @@ void TGyrellform::showCentred()
 {
     ensurePolished();
     adjustSize();
+    keepFixedSize(*this);
     centreOnScreen(*this);
     show();
 }
