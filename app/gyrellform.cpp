@@ -116,6 +116,8 @@ void TGyrellform::createDialogs()
     Helpdialog = new THelpdialog(prefs_, this);
     Newhigh = new TNewhigh(this);
     Preferencesdialog = new TPreferencesdialog(prefs_, this);
+    // The modal ones are guarded as they open; this one is shown without a modal loop.
+    keepFixedSize(*Helpdialog);
 }
 
 void TGyrellform::showCentred()
