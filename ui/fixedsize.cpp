@@ -2,6 +2,7 @@
 // Keeps fixed-size windows out of the maximized and full-screen states, whoever asks for them.
 #include "fixedsize.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -16,16 +17,11 @@ namespace {
 constexpr const char* Guarded = "gyrell-fixedsize";
 constexpr const char* Refused = "gyrell-refused";
 
-}  // namespace
-
-void keepFixedSize(QWidget& window)
+void guard(QWidget& window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    if (window.property(Guarded).toBool()) return;
-    window.setProperty(Guarded, true);
-    window.winId();
     QWindow* handle = window.windowHandle();
-    if (!handle) return;
+    if (!handle || handle->property(Guarded).toBool()) return;
+    handle->setProperty(Guarded, true);
     QPointer<QWidget> guarded(&window);
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle, guarded](Qt::WindowState) {
         const Qt::WindowStates states = handle->windowStates();
@@ -41,6 +37,31 @@ void keepFixedSize(QWidget& window)
             if (guarded && !guarded->testAttribute(Qt::WA_ShowModal) && takeRefusedShowing(*guarded)) guarded->show();
         });
     });
+}
+
+// Guards the window once it has its handle. Asking for the handle early (winId) would make the window
+// native with all its children, each then a surface of its own.
+class Showwatch : public QObject {
+public:
+    explicit Showwatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) guard(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepFixedSize(QWidget& window)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (window.property(Guarded).toBool()) return;
+    window.setProperty(Guarded, true);
+    guard(window);
+    new Showwatch(window);
 }
 
 bool takeRefusedShowing(QWidget& window)
