@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
+  qt6-wayland sway weston grim wtype libwayland-dev libwayland-bin python3
   dpkg-dev file desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )

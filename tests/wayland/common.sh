@@ -33,10 +33,12 @@ x11reference() {
   wait "$pid" 2>/dev/null || true
 }
 
-# Sets PX PY (the picture's top-left corner in screen pixels) and DIFFER (pixels of the static regions that
-# differ from the reference) from a screenshot; fails when the picture is not in it.
+# Sets PX PY (the picture's top-left corner in screen pixels), DIFFER (pixels of the static regions that
+# differ from the reference), BLOCKS (cells holding a block), ROW (the first row holding one), BOARD and LEFT
+# (fingerprints of the board and of the "Blocks left" line) from a screenshot at a scale; fails when the
+# picture is not in it.
 findpicture() {
   local out
   out="$(python3 "$here/locate.py" "$1" "$work/ref.rgb" "${2:-1}")" || return 1
-  read -r PX PY DIFFER <<<"$out"
+  read -r PX PY DIFFER BLOCKS ROW BOARD LEFT <<<"$out"
 }

@@ -2,17 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Finds the game's playfield in a screenshot, drawn at a whole scale, by the launcher ring of a reference
 # picture (640x400 raw RGB) and compares the regions of the picture that no game changes.
-# Prints "x y differing": the picture's top-left corner in screen pixels and the number of screen pixels in
-# those regions that differ from the reference at that scale. Exits 1 when the picture is not found.
+# Prints "x y differing blocks row board left": the picture's top-left corner in screen pixels, the number
+# of screen pixels in those regions that differ from the reference at that scale, the number of board cells
+# that hold a block (whose middle is not the colour of an empty cell), the first row holding one, and
+# fingerprints of the board's cells and of the "Blocks left" line. Exits 1 when the picture is not found.
 # Usage: locate.py <screenshot.png> <reference.rgb> [scale]
+import hashlib
 import subprocess
 import sys
 
 WIDTH, HEIGHT = 640, 400
 # The launcher ring's top and bottom rows, the colour-cycle legend and the title: the same in every game.
 STATIC = [(0, 0, 400, 40), (0, 360, 400, 400), (400, 0, 640, 90)]
-# The row that finds the picture: through the top launchers, which are all alike.
-KEY_ROW = 25
+# The row that finds the picture: through the bottom launchers, which are all alike (and away from the
+# ring cursor's first place at the top).
+KEY_ROW = 375
 
 
 def load_png(path):
@@ -62,7 +66,19 @@ def main():
                     got = shot[start:start + len(want)]
                     if got != want:
                         differing += sum(1 for i in range(0, len(want), 3) if got[i:i + 3] != want[i:i + 3])
-        print(x, y, differing)
+        def middle(column, row):
+            at = ((y + (30 + 20 * row) * scale) * width + x + (30 + 20 * column) * scale) * 3
+            return shot[at:at + 3]
+        # The corner cell is empty in every first board; its middle is the empty cell's colour.
+        ry, rx = 30 + 20, 30 + 20
+        empty = ref[(ry * WIDTH + rx) * 3:(ry * WIDTH + rx) * 3 + 3]
+        cells = [middle(c, r) for r in range(1, 17) for c in range(1, 17)]
+        blocks = sum(1 for m in cells if m != empty)
+        row = next((r for r in range(1, 17) if any(middle(c, r) != empty for c in range(1, 17))), 0)
+        left = b"".join(shot[((y + py * scale) * width + x + 440 * scale) * 3:((y + py * scale) * width + x + 560 * scale) * 3]
+                        for py in range(162, 178))
+        print(x, y, differing, blocks, row, hashlib.md5(b"".join(cells)).hexdigest()[:12],
+              hashlib.md5(left).hexdigest()[:12])
         return 0
     return 1
 
