@@ -94,6 +94,9 @@ measure() {
   local label="$1" clicks="$2" r="$3" title="$4" dir="$5"
   shift 5
   local out pid ms
+  if [[ "$label" == wayland-* ]]; then
+    waylandstart "$dir" "$title" "$@"
+  else
   out="$(cd "$dir" && "$work/firstframe" "$title" 640 "$@")"
   pid="${out% *}"
   ms="${out#* }"
@@ -105,6 +108,7 @@ measure() {
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
   local top=$((Y + H - 400))
+  fi
   sleep 3   # past the start-up and the first messages, into steady play
 
   threads "$pid" >"$work/before"
@@ -143,14 +147,65 @@ measure() {
     }'
 }
 
+# A headless sway for the Wayland cases, started at the first of them: as nobody when we are root (sway
+# refuses root), with a runtime folder of its own; its pixman renderer stands in for a desktop's.
+waylandsession() {
+  [ -z "${SWAYSOCK:-}" ] || return 0
+  chmod 711 "$work"
+  local swaydir="$work/sway"
+  mkdir -m 755 "$swaydir"
+  mkdir -m 700 "$swaydir/runtime"
+  printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768 scale 1\n' >"$swaydir/config"
+  chmod 644 "$swaydir/config"
+  local asuser=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$swaydir/runtime"
+    asuser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  env -i PATH="$PATH" HOME="$swaydir" XDG_RUNTIME_DIR="$swaydir/runtime" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${asuser[@]}" sway -c "$swaydir/config" >/dev/null 2>&1 &
+  pids+=($!)
+  waitfor 200 bash -c "ls '$swaydir/runtime'/sway-ipc.*.sock"
+  SWAYSOCK="$(ls "$swaydir/runtime"/sway-ipc.*.sock)"
+  WAYLANDDIR="$swaydir/runtime"
+  # A keyboard kept plugged in: without one the game is never the active window and its countdown stops.
+  XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 wtype -s 1800000 &
+  pids+=($!)
+}
+
+# Starts a program as a Wayland client of that sway and sets pid and ms (until its window is in the tree).
+waylandstart() {
+  local dir="$1" title="$2"
+  shift 2
+  waylandsession
+  local start
+  start="$(date +%s%N)"
+  (cd "$dir" && XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland exec "$@") &
+  pid=$!
+  pids+=("$pid")
+  waitfor 150 bash -c "SWAYSOCK='$SWAYSOCK' swaymsg -t get_tree | grep -q '\"name\": \"$title\"'" ||
+    { echo "$label: the window did not show" >&2; return 1; }
+  ms=$((($(date +%s%N) - start) / 1000000))
+}
+
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".
 cases="${CASES:-silent-arcade music-arcade strategic-idle floor-timer floor-put}"
+# The Wayland comparison runs beside the X11 cases unless CASES picks.
+[ -n "${CASES:-}" ] || cases="$cases x11-arcade-still wayland-arcade-still wayland-floor-timer wayland-floor-put"
 for ((r = 1; r <= runs; r++)); do
   for c in $cases; do
     case "$c" in
       silent-arcade) run silent-arcade 00 00 00 yes "$r" ;;
       music-arcade) run music-arcade 01 01 00 yes "$r" ;;
       strategic-idle) run strategic-idle 00 00 01 no "$r" ;;
+      # The same without clicks on X11 and on Wayland, and the bare Qt window on Wayland: the countdown
+      # alone redraws every tick.
+      x11-arcade-still) run x11-arcade-still 00 00 00 no "$r" ;;
+      wayland-arcade-still) run wayland-arcade-still 00 00 00 no "$r" ;;
+      wayland-floor-timer | wayland-floor-put)
+        mkdir -p "$work/$c"
+        measure "$c" no "$r" "Gyrell floor" "$work/$c" "$build/bench/gyrell_floor" "${c#wayland-floor-}"
+        ;;
       floor-timer | floor-put)
         mkdir -p "$work/$c"
         measure "$c" no "$r" "Gyrell floor" "$work/$c" "$build/bench/gyrell_floor" "${c#floor-}"
