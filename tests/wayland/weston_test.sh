@@ -15,7 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../e2e/xsession.sh"
 # shellcheck source=common.sh
 source "$here/common.sh"
-xsession 231 300
+xsession 371 440
 
 step "the reference picture under X11"
 x11reference
