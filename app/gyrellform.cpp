@@ -21,6 +21,7 @@
 #include "accessibleboard.h"
 #include "codepage.h"
 #include "drawscreen.h"
+#include "fixedsize.h"
 #include "geometry.h"
 #include "gamefont.h"
 #include "gyrellhigh.h"
@@ -179,12 +180,15 @@ void TGyrellform::createDialogs()
     Helpdialog = new THelpdialog(prefs_, this);
     Newhigh = new TNewhigh(this);
     Preferencesdialog = new TPreferencesdialog(prefs_, this);
+    // The modal ones are guarded as they open; this one is shown without a modal loop.
+    keepFixedSize(*Helpdialog);
 }
 
 void TGyrellform::showCentred()
 {
     ensurePolished();
     adjustSize();
+    keepFixedSize(*this);
     centreOnScreen(*this);
     show();
 }

@@ -17,6 +17,12 @@ int main(int argc, char** argv)
     // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // On a Wayland desktop that offers X11 too, the game plays through X11 unless the player chose: there it
+    // has its direct route, the compositor's own title bar and exact placement, and natively it costs about
+    // twice the CPU (Qt copies the whole window into a fresh buffer at every frame).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     // Lets a Wayland desktop match the window to its menu entry and icon.

@@ -31,7 +31,12 @@ int main(int argc, char** argv)
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(16);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!put || connection == nullptr) return;
+        if (!put) return;
+        // Elsewhere (Wayland) the rectangle goes through Qt's own painting, as the game's does there.
+        if (connection == nullptr) {
+            window.update(500, 140, 16, 19);
+            return;
+        }
         const auto id = static_cast<xcb_window_t>(window.winId());
         if (gc == 0) {
             gc = xcb_generate_id(connection);

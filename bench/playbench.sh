@@ -110,6 +110,9 @@ measure() {
   # A case's QT_SCALE_FACTOR sizes the window and the clicks too.
   local SCALE=1
   for arg in "$@"; do case "$arg" in QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;; esac; done
+  if [[ "$label" == wayland-* ]]; then
+    waylandstart "$dir" "$title" "$@"
+  else
   out="$(cd "$dir" && "$work/firstframe" "$title" "$(px 640)" "$@")"
   pid="${out% *}"
   ms="${out#* }"
@@ -121,6 +124,7 @@ measure() {
   xdotool windowactivate --sync "$window"
   eval "$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: */X=/p; s/.*Absolute upper-left Y: */Y=/p; s/^ *Height: */H=/p')"
   local top=$((Y + H - $(px 400)))
+  fi
   sleep "$settle"   # past the start-up and the first messages, into steady play
 
   threads "$pid" >"$work/before"
@@ -159,6 +163,47 @@ measure() {
     }'
 }
 
+# A headless sway for the Wayland cases, started at the first of them: as nobody when we are root (sway
+# refuses root), with a runtime folder of its own; its pixman renderer stands in for a desktop's.
+waylandsession() {
+  [ -z "${SWAYSOCK:-}" ] || return 0
+  chmod 711 "$work"
+  local swaydir="$work/sway"
+  mkdir -m 755 "$swaydir"
+  mkdir -m 700 "$swaydir/runtime"
+  printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768 scale 1\n' >"$swaydir/config"
+  chmod 644 "$swaydir/config"
+  local asuser=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$swaydir/runtime"
+    asuser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  env -i PATH="$PATH" HOME="$swaydir" XDG_RUNTIME_DIR="$swaydir/runtime" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${asuser[@]}" sway -c "$swaydir/config" >/dev/null 2>&1 &
+  pids+=($!)
+  waitfor 200 bash -c "ls '$swaydir/runtime'/sway-ipc.*.sock"
+  SWAYSOCK="$(ls "$swaydir/runtime"/sway-ipc.*.sock)"
+  WAYLANDDIR="$swaydir/runtime"
+  # A keyboard kept plugged in: without one the game is never the active window and its countdown stops.
+  XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 wtype -s 1800000 &
+  pids+=($!)
+}
+
+# Starts a program as a Wayland client of that sway and sets pid and ms (until its window is in the tree).
+waylandstart() {
+  local dir="$1" title="$2"
+  shift 2
+  waylandsession
+  local start
+  start="$(date +%s%N)"
+  (cd "$dir" && XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland exec "$@") &
+  pid=$!
+  pids+=("$pid")
+  waitfor 150 bash -c "SWAYSOCK='$SWAYSOCK' swaymsg -t get_tree | grep -q '\"name\": \"$title\"'" ||
+    { echo "$label: the window did not show" >&2; return 1; }
+  ms=$((($(date +%s%N) - start) / 1000000))
+}
+
 # The cases, one a line: <name> <compared with> <settle seconds> <game|floor> <arguments...> [VARIABLE=value...]
 #   game: <sound> <music> <style> <clicks: yes or no>, the settings bytes in hex; floor: <timer|put>.
 # Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
@@ -173,6 +218,10 @@ floor-put       -              3  floor put
 silent-arcade-150 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=1.5
 silent-arcade-200 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=2
 start-300       silent-arcade  3  game  00 00 00 no  QT_SCALE_FACTOR=3
+x11-arcade-still     floor-put        3 game  00 00 00 no
+wayland-arcade-still x11-arcade-still 3 game  00 00 00 no
+wayland-floor-timer  floor-timer      3 floor timer
+wayland-floor-put    floor-put        3 floor put
 '
 
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".

@@ -2,6 +2,8 @@
 // The "New High Score!" name entry: one field, one OK button, no way to decline the entry.
 #include "gyrellhigh.h"
 
+#include "modal.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +85,7 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 std::optional<QString> TNewhigh::ask()
 {
     confirmed_.reset();
-    exec();
+    execModal(*this);
     return confirmed_;
 }
 

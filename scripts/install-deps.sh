@@ -21,6 +21,7 @@ PACKAGES=(
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
+  qt6-wayland sway weston grim wtype libwayland-dev libwayland-bin python3
 )
 
 [ "${1:-}" = --build ] && PACKAGES=("${BUILD_PACKAGES[@]}")

@@ -2,6 +2,8 @@
 // The one way the game opens a modal box: a running game timer keeps its ticks inside the box's loop.
 #include "modal.h"
 
+#include "fixedsize.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -18,8 +20,14 @@ QTimer* gameTimer() { return registeredTimer.data(); }
 
 int execModal(QDialog& dialog)
 {
-    if (registeredTimer && registeredTimer->isActive()) registeredTimer->start();
-    return dialog.exec();
+    keepFixedSize(dialog);
+    int result = 0;
+    do {
+        if (registeredTimer && registeredTimer->isActive()) registeredTimer->start();
+        result = dialog.exec();
+        // A refused maximize took the box down, which ends its loop; the player has not answered yet.
+    } while (takeRefusedShowing(dialog));
+    return result;
 }
 
 }  // namespace gyrell

@@ -13,6 +13,7 @@ QTimer* gameTimer();
 
 // Runs dialog.exec(). Qt does not deliver a timer's next tick inside a modal loop opened from that
 // timer's own slot unless the timer is registered anew, so a running game timer is restarted first.
+// The dialog is kept out of the maximized state (see fixedsize.h).
 int execModal(QDialog& dialog);
 
 }  // namespace gyrell
