@@ -18,6 +18,23 @@ namespace {
 constexpr int Boardcells = 16;
 
 QString words(const std::string& text) { return QString::fromStdString(text); }
+
+// A part's children, kept in a vector of its own kind.
+template <class T>
+QAccessibleInterface* childIn(const std::vector<T*>& children, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < children.size() ? children[static_cast<std::size_t>(index)]
+                                                                            : nullptr;
+}
+
+template <class T>
+int indexIn(const std::vector<T*>& children, const QAccessibleInterface* child)
+{
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] == child) return static_cast<int>(i);
+    return -1;
+}
+
 class Playfieldaccessible;
 
 // A part of the playfield with no widget of its own.
@@ -97,16 +114,8 @@ public:
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     int childCount() const override { return static_cast<int>(cells_.size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? cells_[static_cast<std::size_t>(index)] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t i = 0; i < cells_.size(); ++i)
-            if (cells_[i] == child) return static_cast<int>(i);
-        return -1;
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(cells_, index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return indexIn(cells_, child); }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
@@ -251,16 +260,8 @@ public:
     QRect rect() const override { return door() ? door()->screenRect(QRect(401, 81, 220, 300)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     int childCount() const override { return static_cast<int>(children_.size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (children_[i] == child) return static_cast<int>(i);
-        return -1;
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(children_, index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return indexIn(children_, child); }
 
 private:
     std::vector<QAccessibleInterface*> children_;
@@ -304,16 +305,8 @@ public:
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(children_.size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (children_[i] == child) return static_cast<int>(i);
-        return -1;
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(children_, index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return indexIn(children_, child); }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         for (QAccessibleInterface* c : children_)
