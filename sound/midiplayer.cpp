@@ -100,6 +100,11 @@ void Midiplayer::forgetPass()
 {
     if (recording_) {
         recording_ = false;
+        // The fade after a Stop still reads the chunk being mixed, which may be the one being kept.
+        if (chunk_ != nullptr && chunk_ != scratch_.data()) {
+            std::copy(chunk_, chunk_ + scratch_.size(), scratch_.begin());
+            chunk_ = scratch_.data();
+        }
         memory_.clear();
     }
 }

@@ -109,6 +109,9 @@ ended "xdotool windowclose"
 saved "xdotool windowclose" 0 2
 
 step "the X server goes away under the game"
+# Qt ends the process with exit() from inside its lost connection, with every object still standing: what is
+# left then is no leak, so an instrumented game checks for none from here on.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 # A server of its own, without a window manager, so that nothing else notices.
 lost=""
 for n in $(seq 801 830); do
