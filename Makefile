@@ -49,14 +49,15 @@ TSAN_ENV := TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(
   OMP_NUM_THREADS=1
 
 # The whole program and every suite (window, dialogs, sound, end-to-end) under AddressSanitizer and
-# UndefinedBehaviorSanitizer; the build's own generators run instrumented too.
+# UndefinedBehaviorSanitizer; the build's own generators run instrumented too. The two suites that drive the game
+# under a Wayland compositor wait on its frames, and instrumented they miss their waits; they run in the plain stage.
 test-asan: deps
 	cmake -S . -B $(ASAN) -G Ninja -DGYRELL_CORE_ONLY=OFF -DGYRELL_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug \
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 	rm -rf $(ASANLOG) && mkdir -p $(ASANLOG)
 	$(ASAN_ENV) cmake --build $(ASAN) -j $(JOBS) || { bash $(SUPP)/reports.sh $(ASANLOG); exit 1; }
 	cd $(ASAN) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-	  ctest --output-on-failure -j 1 --repeat until-pass:2; status=$$?; \
+	  ctest --output-on-failure -j 1 --repeat until-pass:2 -LE compositor; status=$$?; \
 	  bash $(SUPP)/reports.sh $(ASANLOG) && exit $$status
 
 # The players and the audio thread under ThreadSanitizer: the sound library and its tests alone.
