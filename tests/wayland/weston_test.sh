@@ -30,6 +30,9 @@ waitfor 200 test -S "$XDG_RUNTIME_DIR/wayland-gyrell" || fail "weston did not st
 waitfor 100 bash -c 'xdotool search --onlyvisible --class Weston | grep -q .' || fail "no weston window"
 westonwin="$(xdotool search --onlyvisible --class Weston | head -1)"
 xdotool windowactivate --sync "$westonwin"
+# The pointer starts inside weston's window, whose X11 backend takes no motion until it has seen the pointer
+# come in: it goes out first, so that the first button click lands where it is aimed.
+xdotool mousemove 0 0
 
 dir="$(gamedir weston)"
 (cd "$dir" && WAYLAND_DISPLAY=wayland-gyrell QT_QPA_PLATFORM=wayland exec "$game" 2>"$work/game.log") &
