@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor under the whole-program figures: what any Qt program costs on this machine for a 16 ms timer
-// alone, and for the same timer sending one small rectangle of pixels to the X server a tick, as the
-// arcade countdown does. The game cannot cost less than these.
+// alone, and for the same timer sending one small rectangle of pixels a tick, as the arcade countdown does:
+// to the X server, or on Wayland into a subsurface of its own as the game's is. The game cannot cost less
+// than these. `qtput` sends the rectangle through Qt's own painting instead, for comparison.
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include "waylandsurface.h"
+
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool put = argc > 1 && std::strcmp(argv[1], "put") == 0;
+    const bool qtput = argc > 1 && std::strcmp(argv[1], "qtput") == 0;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Gyrell floor"));
     window.setFixedSize(640, 420);
@@ -27,16 +33,27 @@ int main(int argc, char** argv)
     xcb_gcontext_t gc = 0;
     std::vector<std::uint32_t> digit(16 * 19);
     int tick = 0;
+    QImage picture(window.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const auto wayland = put ? gyrell::Waylandsurface::create(window, picture) : nullptr;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(16);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!put) return;
-        // Elsewhere (Wayland) the rectangle goes through Qt's own painting, as the game's does there.
-        if (connection == nullptr) {
+        if (qtput) {
             window.update(500, 140, 16, 19);
             return;
         }
+        if (!put) return;
+        if (wayland) {
+            const QRect digitRect(500, 140, 16, 19);
+            const QRgb colour = ++tick % 2 ? 0xffffffffu : 0xff000000u;
+            for (int y = digitRect.top(); y <= digitRect.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + digitRect.left(), digitRect.width(), colour);
+            if (!wayland->show(digitRect, 1)) window.update(digitRect);
+            return;
+        }
+        if (connection == nullptr) return;
         const auto id = static_cast<xcb_window_t>(window.winId());
         if (gc == 0) {
             gc = xcb_generate_id(connection);

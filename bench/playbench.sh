@@ -205,7 +205,7 @@ waylandstart() {
 }
 
 # The cases, one a line: <name> <compared with> <settle seconds> <game|floor> <arguments...> [VARIABLE=value...]
-#   game: <sound> <music> <style> <clicks: yes or no>, the settings bytes in hex; floor: <timer|put>.
+#   game: <sound> <music> <style> <clicks: yes or no>, the settings bytes in hex; floor: <timer|put|qtput>.
 # Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
 # after its first pass (48 s), so the music case settles past it to measure the game as it plays on.
 # A new case is one more line; the variables go to the program's environment.
@@ -222,6 +222,7 @@ x11-arcade-still     floor-put        3 game  00 00 00 no
 wayland-arcade-still x11-arcade-still 3 game  00 00 00 no
 wayland-floor-timer  floor-timer      3 floor timer
 wayland-floor-put    floor-put        3 floor put
+wayland-floor-qtput  wayland-floor-put 3 floor qtput
 '
 
 # CASES picks some of the cases, e.g. CASES="silent-arcade strategic-idle".

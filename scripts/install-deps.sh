@@ -7,8 +7,8 @@ set -euo pipefail
 
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config make
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
-  libsdl2-dev libfluidsynth-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-svg-dev
+  libsdl2-dev libfluidsynth-dev libxcb1-dev libwayland-dev
   fonts-liberation2
   dpkg-dev file
 )
@@ -21,7 +21,7 @@ PACKAGES=(
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
-  qt6-wayland sway weston grim wtype libwayland-dev libwayland-bin python3
+  qt6-wayland sway weston grim wtype libwayland-bin python3
 )
 
 [ "${1:-}" = --build ] && PACKAGES=("${BUILD_PACKAGES[@]}")

@@ -4,7 +4,10 @@
 // paints the widget whenever X asks for the window's pixels again.
 #include "picturepresenter.h"
 
+#include "waylandsurface.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -84,8 +87,12 @@ Picturepresenter::Picturepresenter(QWidget& widget, const QImage& picture, Route
     if (route != Route::Fastest)
         return;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    if (!x11 || !x11->connection()) {
+        wayland_ = qGuiApp ? Waylandsurface::create(widget_, picture_) : nullptr;
+        // Whatever Qt paints of the widget goes into our surface over it as well.
+        if (wayland_) widget_.installEventFilter(this);
         return;
+    }
     x_ = std::make_unique<Xserver>();
     x_->connection = x11->connection();
     // Requests are limited in size (in 4-byte units); a rectangle larger than one goes in bands of rows.
@@ -100,6 +107,12 @@ Picturepresenter::~Picturepresenter()
 
 bool Picturepresenter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (wayland_ && watched == &widget_ && event->type() == QEvent::Paint) {
+        // The new picture at a new scale, the first showing and every repaint Qt asks for itself.
+        wayland_->show(toPicture(static_cast<QPaintEvent*>(event)->region(), widget_.devicePixelRatioF()),
+                       widget_.devicePixelRatioF());
+        return false;
+    }
     if (x_ && watched == x_->watched && event->type() == QEvent::Expose) {
         // Qt answers an expose from its backing store, which never saw the pixels we sent directly;
         // marked dirty first, the widget is painted afresh from the picture instead.
@@ -133,20 +146,32 @@ bool Picturepresenter::direct(qreal ratio)
     return true;
 }
 
+QRegion Picturepresenter::toPicture(const QRegion& region, qreal ratio) const
+{
+    if (ratio == 1) return region & picture_.rect();
+    QRegion pixels;
+    for (const QRect& rect : region)
+        pixels += QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
+                        QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                               static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1)) &
+                  picture_.rect();
+    return pixels;
+}
+
 void Picturepresenter::show(const QRegion& region, qreal ratio)
 {
+    if (wayland_) {
+        const bool was = wayland_->active();
+        if (wayland_->show(toPicture(region, ratio), ratio)) return;
+        // Qt's pixels beneath our surface are as old as the surface: all of them are painted afresh.
+        if (was) widget_.update();
+    }
     if (!direct(ratio)) {
         widget_.repaint(region);
         return;
     }
     // The region is in widget pixels; what it covers goes in screen pixels.
-    for (const QRect& rect : region) {
-        const QRect screen = ratio == 1 ? rect
-                                        : QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
-                                                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
-                                                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
-        put(screen & picture_.rect());
-    }
+    for (const QRect& rect : toPicture(region, ratio)) put(rect);
     xcb_flush(x_->connection);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts rectangles of a picture on a widget's part of the screen: straight to the X server where that gives
-// the very same pixels, through Qt's painting everywhere else.
+// Puts rectangles of a picture on a widget's part of the screen: straight to the X server, or into a Wayland
+// subsurface of its own, where that gives the very same pixels; through Qt's painting everywhere else.
 #pragma once
 
 #include <QImage>
@@ -15,10 +15,12 @@ class QWidget;
 
 namespace gyrell {
 
+class Waylandsurface;
+
 class Picturepresenter : public QObject {
 public:
     enum class Route {
-        Fastest,   // the X server directly where it is exact, Qt otherwise
+        Fastest,   // the X server or our own Wayland surface where it is exact, Qt otherwise
         Qt,        // always Qt's painting
     };
 
@@ -41,10 +43,13 @@ private:
     struct Xserver;
     bool direct(qreal ratio);
     void put(const QRect& rect);
+    // The region of widget pixels in the picture's (screen) pixels.
+    QRegion toPicture(const QRegion& region, qreal ratio) const;
 
     QWidget& widget_;
     const QImage& picture_;
     std::unique_ptr<Xserver> x_;   // only on X11 with the fastest route
+    std::unique_ptr<Waylandsurface> wayland_;   // only on Wayland with the fastest route
     std::vector<std::uint32_t> band_;   // rows of one rectangle, packed for the request
     QPoint offset_;                     // the widget's place in its top-level window
 };

@@ -59,11 +59,12 @@ wtype -s 1800000 &
 pids+=($!)
 
 dir="$(gamedir sway)"
-(cd "$dir" && QT_QPA_PLATFORM=wayland exec "$game" 2>"$work/game.log") &
+# With the protocol logged, to see which surface the ticks go to.
+(cd "$dir" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$game" 2>"$work/game.log") &
 gamepid=$!
 pids+=($gamepid)
 
-alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended after $1: $(cat "$work/game.log")"; }
+alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended after $1: $(grep -v '^\[' "$work/game.log" | tail -20)"; }
 swayshot() { grim "$shots/$1.png"; }
 # Waits for the playfield to show at a scale, drawn as under X11 on its static regions.
 showsup() {
@@ -88,6 +89,16 @@ step "the window, its app id and the playfield at scale 1"
 waitfor 150 bash -c "swaymsg -t get_tree | grep -q '\"app_id\": \"io.github.gyrell.Gyrell\"'" ||
   fail "no window with the app id io.github.gyrell.Gyrell"
 showsup 01-scale1 1 "the playfield at scale 1 differs from the X11 picture"
+
+step "the ticks go to the playfield's own subsurface, in small commits without frame callbacks"
+# Qt's repaint of the window would ask the compositor for a frame callback at every commit.
+grep -q 'wl_subcompositor@[0-9]*\.get_subsurface' "$work/game.log" || fail "the game made no subsurface"
+from=$(wc -l <"$work/game.log")
+sleep 2
+commits=$(tail -n +"$from" "$work/game.log" | grep -c 'wl_surface@[0-9]*\.commit()' || true)
+frames=$(tail -n +"$from" "$work/game.log" | grep -c 'wl_surface@[0-9]*\.frame(' || true)
+[ "$commits" -ge 60 ] || fail "$commits commits in 2 s of arcade play: the ticks are not on screen"
+[ "$frames" -le 5 ] || fail "$frames frame callbacks in 2 s: the ticks go through Qt's repaint"
 
 step "a click fires a launcher"
 before=$BOARD
@@ -143,7 +154,7 @@ waitfor 50 bash -c "$(declare -f titles); [ \$(titles | grep -cx 'The Gyrell') -
 swayshot 09-quit
 key -k Return
 waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit box"
-wait "$gamepid" || fail "the game ended with status $?: $(cat "$work/game.log")"
+wait "$gamepid" || fail "the game ended with status $?: $(grep -v '^\[' "$work/game.log" | tail -20)"
 [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes"
 [ "$(field32 "$dir/gyrell.cfg" 4)" -eq 1 ] || fail "the saved starting level is not 1"
 
