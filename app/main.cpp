@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     // On a Wayland desktop that offers X11 too, the game plays through X11 unless the player chose: there it
-    // has its direct route, the compositor's own title bar and exact placement, and natively it costs about
-    // twice the CPU (Qt copies the whole window into a fresh buffer at every frame).
+    // has the compositor's own title bar and exact placement, and costs about half the CPU. Natively, every
+    // commit of the playfield's surface brings a buffer release that wakes Qt's two Wayland event threads
+    // and then the main thread again.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
