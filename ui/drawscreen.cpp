@@ -53,6 +53,7 @@ void Playfield::start(const QImage& background, const QImage& strip)
     textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
     ascent_ = QFontMetrics(gameFont(scale_.at(11))).ascent();
     shownTiles_.fill(-1);
+    gridDrawn_ = false;
     shownSlots_.fill(Showstext);
     shownNext_ = -1;
     lines_ = {};
@@ -72,6 +73,7 @@ void Playfield::setColourSymbols(bool on)
     strip_ = on ? withColourSymbols(plainStrip_) : plainStrip_;
     // Every tile is copied afresh from the new strip; the legend is drawn from the strip as well.
     shownTiles_.fill(-1);
+    gridDrawn_ = false;
     shownNext_ = -1;
     for (int& slot : shownSlots_)
         if (slot > 0) slot = -4;
@@ -283,6 +285,11 @@ void Playfield::drawBoard(const Grid& grid)
 {
     // Cells whose tile is already in the picture are left alone; the rest are copied and collected into
     // runs along each row, so the window repaints a few rectangles rather than many tiles.
+    // Most ticks leave the board as it was: one comparison then stands for the 324 cells.
+    if (gridDrawn_ && std::memcmp(grid.Cells.data(), drawnGrid_.Cells.data(), sizeof grid.Cells) == 0)
+        return;
+    drawnGrid_ = grid;
+    gridDrawn_ = true;
     std::array<bool, Gridsize * Gridsize> copied{};
     bool any = false;
     for (int c = 0; c < Gridsize; ++c) {

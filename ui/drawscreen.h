@@ -81,6 +81,8 @@ private:
     qsizetype bytesPerLine_ = 0;
 
     std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
+    Grid drawnGrid_;                          // the board shownTiles_ was brought up to date with
+    bool gridDrawn_ = false;                  // and whether shownTiles_ still holds it
     Panel panel_;                             // what this step shows, kept to reuse its strings
     std::array<Line, Panellines + 1> lines_;  // what each line shows now
     std::array<int, Queueslots + 1> shownSlots_;   // queue column slots 1..11 by what they show
