@@ -96,7 +96,7 @@ QRegion Playfield::changedRegion() const
     return region;
 }
 
-const Playfield::Textmask& Playfield::maskFor(const std::string& text)
+const Playfield::Maskref& Playfield::maskFor(const std::string& text)
 {
     if (auto found = masks_.find(text); found != masks_.end())
         return found->second;
@@ -134,7 +134,7 @@ const Playfield::Textmask& Playfield::maskFor(const std::string& text)
         }
     }
     mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
-    return masks_.emplace(text, std::move(mask)).first->second;
+    return masks_.emplace(text, std::make_shared<const Textmask>(std::move(mask))).first->second;
 }
 
 namespace {
@@ -223,7 +223,8 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     const QRgb colour = want.colour;
     if (!force && line.drawn && line.colour == colour && line.text == want.text)
         return false;
-    const Textmask& mask = maskFor(want.text);
+    const Maskref& shared = maskFor(want.text);
+    const Textmask& mask = *shared;
     const int textLeft = scale_.textLeft();
     const int width = right - textLeft;
     const int bandHeight = scale_.bandHeight();
@@ -240,7 +241,7 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
         int last = -1;
         for (int y = 0; y < bandHeight; ++y) {
             const Rowruns now = rowRuns(mask, y, limit);
-            const auto [begin, end] = differingColumns(rowRuns(line.mask, y, limit), now, recoloured);
+            const auto [begin, end] = differingColumns(rowRuns(*line.mask, y, limit), now, recoloured);
             if (begin == end)
                 continue;
             paintColumns(pixel(textLeft, top + y), now, begin, end, colour);
@@ -260,7 +261,7 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     line.text = want.text;
     line.colour = colour;
     line.drawn = true;
-    line.mask = mask;
+    line.mask = shared;
     return !partly;
 }
 

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,16 +51,18 @@ public:
         std::vector<std::uint16_t> rowStart;        // index into runs; row y spans rowStart[y]..rowStart[y+1]
         std::vector<std::uint16_t> runs;             // pairs of x begin, x end
     };
+    // Shared by the cache and the line that shows it: a countdown line takes another text every tick.
+    using Maskref = std::shared_ptr<const Textmask>;
 
 private:
     struct Line {
         std::string text;        // the line's Windows-1252 bytes, as last drawn
         QRgb colour = 0;
         bool drawn = false;
-        Textmask mask;           // its pixels, for writing only what the next text changes
+        Maskref mask;            // its pixels, for writing only what the next text changes
     };
 
-    const Textmask& maskFor(const std::string& text);
+    const Maskref& maskFor(const std::string& text);
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
     // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
     // only the pixels left of that which change are written.
@@ -87,7 +90,7 @@ private:
     std::array<Line, Panellines + 1> lines_;  // what each line shows now
     std::array<int, Queueslots + 1> shownSlots_;   // queue column slots 1..11 by what they show
     int shownNext_ = -1;                      // the "Next block" tile
-    std::unordered_map<std::string, Textmask> masks_;
+    std::unordered_map<std::string, Maskref> masks_;
     QImage textImage_;                        // where a new text line is rendered once
     std::vector<QRect> changed_;
 };
