@@ -151,10 +151,14 @@ struct Rowruns {
 
 Rowruns rowRuns(const Playfield::Textmask& mask, int y, int limit)
 {
-    Rowruns row{mask.runs.data() + mask.rowStart[y], 0, limit};
     const int pairs = (mask.rowStart[y + 1] - mask.rowStart[y]) / 2;
-    while (row.count < pairs && row.begin(row.count) < limit)
-        ++row.count;
+    Rowruns row{mask.runs.data() + mask.rowStart[y], pairs, limit};
+    // The runs are in order, so when the last starts left of the limit they all do, as they mostly do.
+    if (pairs > 0 && row.begin(pairs - 1) >= limit) {
+        row.count = 0;
+        while (row.begin(row.count) < limit)
+            ++row.count;
+    }
     return row;
 }
 
