@@ -176,8 +176,13 @@ std::pair<int, int> differingColumns(const Rowruns& was, const Rowruns& now, boo
         }
         return {first, std::max(first, last)};
     }
+    // The caption's runs lead both rows unchanged: as whole pairs they compare a run a step. Equal as
+    // stored, they are equal cut at the limit too; where they are not, the cut decides.
+    const int common = std::min(was.count, now.count);
     int i = 0;
-    while (i < was.count && i < now.count && was.same(i, now, i))
+    while (i < common && std::memcmp(was.pairs + 2 * i, now.pairs + 2 * i, 2 * sizeof *was.pairs) == 0)
+        ++i;
+    while (i < common && was.same(i, now, i))
         ++i;
     if (i == was.count && i == now.count)
         return {0, 0};
