@@ -51,7 +51,9 @@ void Playfield::start(const QImage& background, const QImage& strip)
     plainStrip_ = strip.convertToFormat(QImage::Format_RGB32);
     strip_ = symbols_ ? withColourSymbols(plainStrip_) : plainStrip_;
     textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
-    ascent_ = QFontMetrics(gameFont(scale_.at(11))).ascent();
+    // Kept: a font made afresh for every new text is looked up afresh in Qt's font cache as well.
+    font_ = gameFont(scale_.at(11));
+    ascent_ = QFontMetrics(font_).ascent();
     shownTiles_.fill(-1);
     gridDrawn_ = false;
     shownSlots_.fill(Showstext);
@@ -110,7 +112,7 @@ const Playfield::Maskref& Playfield::maskFor(const std::string& text)
     const int inset = scale_.textInset();
     {
         QPainter painter(&textImage_);
-        painter.setFont(gameFont(scale_.at(11)));
+        painter.setFont(font_);
         painter.setPen(QColor(White));
         painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(cp1252ToUtf8(text)));
     }

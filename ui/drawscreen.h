@@ -2,6 +2,7 @@
 // The playfield picture and the drawing step that redraws the board and status panel on every tick.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -79,6 +80,7 @@ private:
     QImage plainStrip_;
     bool symbols_ = false;
     bool legendChanged_ = false;
+    QFont font_;                              // the panel's, at the scale
     int ascent_ = 0;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;
