@@ -93,6 +93,12 @@ private:
         std::int32_t target = 0;
         bool valid = false;
         bool operator==(const Quietresolution&) const = default;
+        // The same inputs again, compared in place: copying the board to compare would cost as much again.
+        bool readAgain(const Grid& now, const Gamestate& s, std::int32_t nowStyle) const
+        {
+            return valid && grid == now && flightblock == s.Flightblock && flightcolumn == s.Flightcolumn &&
+                   flightrow == s.Flightrow && style == nowStyle && target == s.Target;
+        }
     };
     Quietresolution resolutionInputs() const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace gyrell {
 
@@ -66,14 +67,18 @@ void describePanel(const Gamestate& state, const Prefsdata& prefs, Panel& panel)
     appendNumber(line(panel, 5, prefs.arcade() ? "Blocks to next level:" : "Blocks to eliminate:").text, state.Target);
 
     const Highscoretable& table = prefs.currentTable();
-    for (int n = 1; n <= Highscoreplaces; ++n) {
-        const Highscoreentry& entry = table.place(n);
-        std::string& text = line(panel, 5 + n, "High score ", rankColour(n)).text;
-        appendNumber(text, n);
-        text.append(" - ");
-        text.append(entry.name());
-        text.push_back(':');
-        appendNumber(text, entry.Points);
+    if (!panel.scoresWritten || std::memcmp(&table, &panel.scoresFrom, sizeof table) != 0) {
+        for (int n = 1; n <= Highscoreplaces; ++n) {
+            const Highscoreentry& entry = table.place(n);
+            std::string& text = line(panel, 5 + n, "High score ", rankColour(n)).text;
+            appendNumber(text, n);
+            text.append(" - ");
+            text.append(entry.name());
+            text.push_back(':');
+            appendNumber(text, entry.Points);
+        }
+        panel.scoresFrom = table;
+        panel.scoresWritten = true;
     }
 
     Panelline& message = panel.lines[Messageline];

@@ -44,6 +44,9 @@ struct Panel {
     std::array<Panelline, Panellines + 1> lines;   // the eleven lines top to bottom, then the message
     int nextTile = 13;                             // beside "Next block:"
     std::array<int, Queueslots + 1> queue{};       // slots 1..11; index 0 is unused
+    // The table the high-score lines were written from: they change only with it, not every tick.
+    Highscoretable scoresFrom{};
+    bool scoresWritten = false;
 };
 
 // Fills `panel` in place, so that a panel kept from tick to tick reuses its strings.

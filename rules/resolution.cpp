@@ -28,7 +28,7 @@ void Game::Checkrows()
 {
     // Nothing but the board, the block in flight, the style and the target decides what a resolution
     // without lines does.
-    if (quiet_.valid && quiet_ == resolutionInputs()) return;
+    if (quiet_.readAgain(grid, state, prefs_.Style)) return;
     const Quietresolution before = resolutionInputs();
     bool acted = false;
 

@@ -51,8 +51,11 @@ void Playfield::start(const QImage& background, const QImage& strip)
     plainStrip_ = strip.convertToFormat(QImage::Format_RGB32);
     strip_ = symbols_ ? withColourSymbols(plainStrip_) : plainStrip_;
     textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
-    ascent_ = QFontMetrics(gameFont(scale_.at(11))).ascent();
+    // Kept: a font made afresh for every new text is looked up afresh in Qt's font cache as well.
+    font_ = gameFont(scale_.at(11));
+    ascent_ = QFontMetrics(font_).ascent();
     shownTiles_.fill(-1);
+    gridDrawn_ = false;
     shownSlots_.fill(Showstext);
     shownNext_ = -1;
     lines_ = {};
@@ -72,6 +75,7 @@ void Playfield::setColourSymbols(bool on)
     strip_ = on ? withColourSymbols(plainStrip_) : plainStrip_;
     // Every tile is copied afresh from the new strip; the legend is drawn from the strip as well.
     shownTiles_.fill(-1);
+    gridDrawn_ = false;
     shownNext_ = -1;
     for (int& slot : shownSlots_)
         if (slot > 0) slot = -4;
@@ -94,7 +98,7 @@ QRegion Playfield::changedRegion() const
     return region;
 }
 
-const Playfield::Textmask& Playfield::maskFor(const std::string& text)
+const Playfield::Maskref& Playfield::maskFor(const std::string& text)
 {
     if (auto found = masks_.find(text); found != masks_.end())
         return found->second;
@@ -108,7 +112,7 @@ const Playfield::Textmask& Playfield::maskFor(const std::string& text)
     const int inset = scale_.textInset();
     {
         QPainter painter(&textImage_);
-        painter.setFont(gameFont(scale_.at(11)));
+        painter.setFont(font_);
         painter.setPen(QColor(White));
         painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(cp1252ToUtf8(text)));
     }
@@ -132,7 +136,7 @@ const Playfield::Textmask& Playfield::maskFor(const std::string& text)
         }
     }
     mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
-    return masks_.emplace(text, std::move(mask)).first->second;
+    return masks_.emplace(text, std::make_shared<const Textmask>(std::move(mask))).first->second;
 }
 
 namespace {
@@ -149,10 +153,14 @@ struct Rowruns {
 
 Rowruns rowRuns(const Playfield::Textmask& mask, int y, int limit)
 {
-    Rowruns row{mask.runs.data() + mask.rowStart[y], 0, limit};
     const int pairs = (mask.rowStart[y + 1] - mask.rowStart[y]) / 2;
-    while (row.count < pairs && row.begin(row.count) < limit)
-        ++row.count;
+    Rowruns row{mask.runs.data() + mask.rowStart[y], pairs, limit};
+    // The runs are in order, so when the last starts left of the limit they all do, as they mostly do.
+    if (pairs > 0 && row.begin(pairs - 1) >= limit) {
+        row.count = 0;
+        while (row.begin(row.count) < limit)
+            ++row.count;
+    }
     return row;
 }
 
@@ -170,8 +178,13 @@ std::pair<int, int> differingColumns(const Rowruns& was, const Rowruns& now, boo
         }
         return {first, std::max(first, last)};
     }
+    // The caption's runs lead both rows unchanged: as whole pairs they compare a run a step. Equal as
+    // stored, they are equal cut at the limit too; where they are not, the cut decides.
+    const int common = std::min(was.count, now.count);
     int i = 0;
-    while (i < was.count && i < now.count && was.same(i, now, i))
+    while (i < common && std::memcmp(was.pairs + 2 * i, now.pairs + 2 * i, 2 * sizeof *was.pairs) == 0)
+        ++i;
+    while (i < common && was.same(i, now, i))
         ++i;
     if (i == was.count && i == now.count)
         return {0, 0};
@@ -221,7 +234,8 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     const QRgb colour = want.colour;
     if (!force && line.drawn && line.colour == colour && line.text == want.text)
         return false;
-    const Textmask& mask = maskFor(want.text);
+    const Maskref& shared = maskFor(want.text);
+    const Textmask& mask = *shared;
     const int textLeft = scale_.textLeft();
     const int width = right - textLeft;
     const int bandHeight = scale_.bandHeight();
@@ -238,7 +252,7 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
         int last = -1;
         for (int y = 0; y < bandHeight; ++y) {
             const Rowruns now = rowRuns(mask, y, limit);
-            const auto [begin, end] = differingColumns(rowRuns(line.mask, y, limit), now, recoloured);
+            const auto [begin, end] = differingColumns(rowRuns(*line.mask, y, limit), now, recoloured);
             if (begin == end)
                 continue;
             paintColumns(pixel(textLeft, top + y), now, begin, end, colour);
@@ -258,7 +272,7 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
     line.text = want.text;
     line.colour = colour;
     line.drawn = true;
-    line.mask = mask;
+    line.mask = shared;
     return !partly;
 }
 
@@ -283,6 +297,11 @@ void Playfield::drawBoard(const Grid& grid)
 {
     // Cells whose tile is already in the picture are left alone; the rest are copied and collected into
     // runs along each row, so the window repaints a few rectangles rather than many tiles.
+    // Most ticks leave the board as it was: one comparison then stands for the 324 cells.
+    if (gridDrawn_ && std::memcmp(grid.Cells.data(), drawnGrid_.Cells.data(), sizeof grid.Cells) == 0)
+        return;
+    drawnGrid_ = grid;
+    gridDrawn_ = true;
     std::array<bool, Gridsize * Gridsize> copied{};
     bool any = false;
     for (int c = 0; c < Gridsize; ++c) {

@@ -2,11 +2,13 @@
 // The playfield picture and the drawing step that redraws the board and status panel on every tick.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,16 +52,18 @@ public:
         std::vector<std::uint16_t> rowStart;        // index into runs; row y spans rowStart[y]..rowStart[y+1]
         std::vector<std::uint16_t> runs;             // pairs of x begin, x end
     };
+    // Shared by the cache and the line that shows it: a countdown line takes another text every tick.
+    using Maskref = std::shared_ptr<const Textmask>;
 
 private:
     struct Line {
         std::string text;        // the line's Windows-1252 bytes, as last drawn
         QRgb colour = 0;
         bool drawn = false;
-        Textmask mask;           // its pixels, for writing only what the next text changes
+        Maskref mask;            // its pixels, for writing only what the next text changes
     };
 
-    const Textmask& maskFor(const std::string& text);
+    const Maskref& maskFor(const std::string& text);
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
     // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
     // only the pixels left of that which change are written.
@@ -76,16 +80,19 @@ private:
     QImage plainStrip_;
     bool symbols_ = false;
     bool legendChanged_ = false;
+    QFont font_;                              // the panel's, at the scale
     int ascent_ = 0;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;
 
     std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
+    Grid drawnGrid_;                          // the board shownTiles_ was brought up to date with
+    bool gridDrawn_ = false;                  // and whether shownTiles_ still holds it
     Panel panel_;                             // what this step shows, kept to reuse its strings
     std::array<Line, Panellines + 1> lines_;  // what each line shows now
     std::array<int, Queueslots + 1> shownSlots_;   // queue column slots 1..11 by what they show
     int shownNext_ = -1;                      // the "Next block" tile
-    std::unordered_map<std::string, Textmask> masks_;
+    std::unordered_map<std::string, Maskref> masks_;
     QImage textImage_;                        // where a new text line is rendered once
     std::vector<QRect> changed_;
 };

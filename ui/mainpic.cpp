@@ -97,9 +97,16 @@ QRect Mainpic::differing(const QRect& rect)
         return area;
     }
     int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+    // Rows by address: asking the images for each row costs more than comparing a digit's worth of it.
+    const uchar* pictureBits = picture_.constBits();
+    const qsizetype pictureLine = picture_.bytesPerLine();
+    uchar* shownBits = shown_.bits();
+    const qsizetype shownLine = shown_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const quint32* now = composedRow(y);
-        auto* was = reinterpret_cast<quint32*>(shown_.scanLine(y));
+        const quint32* now = outline_.isEmpty() || y < outline_.top() || y > outline_.bottom()
+                                 ? reinterpret_cast<const quint32*>(pictureBits + y * pictureLine)
+                                 : composedRow(y);
+        auto* was = reinterpret_cast<quint32*>(shownBits + y * shownLine);
         if (std::memcmp(now + area.left(), was + area.left(), sizeof(quint32) * area.width()) == 0) continue;
         // The rows differ, so both scans stop inside the area.
         int first = area.left();

@@ -20,7 +20,8 @@ public:
     explicit Scale(double factor = 1.0)
         : factor_(factor),
           cell_(std::max(20, static_cast<int>(std::floor(20 * factor + 1e-6)))),
-          unit_(std::max(1, static_cast<int>(std::lround(factor))))
+          unit_(std::max(1, static_cast<int>(std::lround(factor)))),
+          textLeft_(at(420)), queueLeft_(at(600)), panelTop_(at(100))
     {
     }
 
@@ -44,13 +45,14 @@ public:
 
     // The status panel: the eleven lines and the message line (k = 0 to 13 in steps of the 20-pixel
     // rows from picture y 100), the queue column and the "Next block" tile, all on the same cell rows.
-    int textLeft() const { return at(420); }
+    // Asked several times a tick, so rounded once.
+    int textLeft() const { return textLeft_; }
     int textRight() const { return queueLeft() + cell_; }
     int messageRight() const { return queueLeft(); }
-    int panelRow(int k) const { return at(100) + cell_ * k; }
+    int panelRow(int k) const { return panelTop_ + cell_ * k; }
     int bandHeight() const { return cell_ - unit_; }
     int textInset() const { return at(2); }
-    int queueLeft() const { return at(600); }
+    int queueLeft() const { return queueLeft_; }
     QPoint nextTile() const { return {at(520), panelRow(1)}; }
     // Colour-cycle legend tile k (0 to 10).
     QPoint legendTile(int k) const { return {at(400) + cell_ * k, cell_}; }
@@ -86,6 +88,9 @@ private:
     double factor_;
     int cell_;
     int unit_;
+    int textLeft_;
+    int queueLeft_;
+    int panelTop_;
 };
 
 }  // namespace gyrell

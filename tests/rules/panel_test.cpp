@@ -2,6 +2,7 @@
 // What the status panel says, without any pixels: captions, numbers, colours and the queue column.
 #include <gtest/gtest.h>
 
+#include "game.h"
 #include "panel.h"
 
 namespace gyrell {
@@ -75,6 +76,31 @@ TEST(Panel, blocksLeftTurnsToTheWarningShadeAtFourAndHighScoresDarkenByRank)
     EXPECT_EQ(p.line(3).colour, rgb(242, 216, 216));
     EXPECT_EQ(p.line(6).colour, rgb(160, 207, 160));
     EXPECT_EQ(p.line(10).colour, rgb(0, 127, 0));
+}
+
+TEST(Panel, aPanelKeptFromTickToTickFollowsEveryChangeOfTheTableItShows)
+{
+    Panelsetup p;
+    p.prefs.Arcadescores.place(1).setName("Ada");
+    p.prefs.Strategicscores.place(1).setName("Bo");
+    ASSERT_EQ(p.line(6).text, "High score 1 - Ada:50");
+    const struct {
+        const char* change;
+        void (*apply)(Prefsdata&);
+        int line;
+        const char* text;
+    } cases[] = {
+        {"a new name", [](Prefsdata& r) { r.Arcadescores.place(1).setName("Cy"); }, 6, "High score 1 - Cy:50"},
+        {"new points", [](Prefsdata& r) { r.Arcadescores.place(5).Points = 7; }, 10, "High score 5 - Petra Quillan:7"},
+        {"an entry made", [](Prefsdata& r) { Enterhighscore(r.Arcadescores, 60, "Di"); }, 6, "High score 1 - Di:60"},
+        {"the other style", [](Prefsdata& r) { r.Style = 1; }, 6, "High score 1 - Bo:10"},
+        {"that table changed", [](Prefsdata& r) { r.Strategicscores.place(1).Points = 51; }, 6, "High score 1 - Bo:51"},
+        {"back to arcade", [](Prefsdata& r) { r.Style = 0; }, 6, "High score 1 - Di:60"},
+    };
+    for (const auto& c : cases) {
+        c.apply(p.prefs);
+        EXPECT_EQ(p.line(c.line).text, c.text) << c.change;
+    }
 }
 
 TEST(Panel, theMessageIsShownOnlyWhileItsTimerRunsAndFadesFromBlue)
