@@ -16,6 +16,7 @@ namespace {
 enum class Load {
     Steady,    // a fading message; the block in flight moves one cell
     Arcade,    // the same in arcade, with the countdown line changing every tick
+    Fresh,     // the same, every countdown value one the text cache has not seen (nothing launched)
     Everything // every cell, every line and every slot differ from the tick before
 };
 
@@ -52,6 +53,8 @@ struct Game {
         grid(1 + (tick + 1) % 16, 8) = 6;
         if (load == Load::Arcade && --state.Countdown < 1)
             state.Countdown = 700;
+        if (load == Load::Fresh)
+            state.Countdown = static_cast<std::int32_t>(900000 - tick);
         if (load == Load::Everything) {
             const int phase = tick % 2;
             for (int col = 1; col <= 16; ++col)
@@ -111,6 +114,7 @@ void BM_Strategic_Steady(benchmark::State& s) { drawscreen(s, 1, Load::Steady, f
 void BM_Strategic_Steady_Cold(benchmark::State& s) { drawscreen(s, 1, Load::Steady, true); }
 void BM_Arcade_Countdown(benchmark::State& s) { drawscreen(s, 0, Load::Arcade, false); }
 void BM_Arcade_Countdown_Cold(benchmark::State& s) { drawscreen(s, 0, Load::Arcade, true); }
+void BM_Arcade_Fresh(benchmark::State& s) { drawscreen(s, 0, Load::Fresh, false); }
 void BM_Strategic_Everything(benchmark::State& s) { drawscreen(s, 1, Load::Everything, false); }
 void BM_Strategic_Everything_Cold(benchmark::State& s) { drawscreen(s, 1, Load::Everything, true); }
 
@@ -120,6 +124,7 @@ BENCHMARK(BM_Strategic_Steady)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategic_Steady_Cold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(BM_Arcade_Countdown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arcade_Countdown_Cold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK(BM_Arcade_Fresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategic_Everything)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategic_Everything_Cold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 
