@@ -135,9 +135,13 @@ void Waylandsurface::watch(QWindow* window)
     QObject* platform = dynamic_cast<QObject*>(window->handle());
     platformWindow_ = platform;
     // Qt destroys the window's surface on every hide and makes a new one on show: ours must go first.
+    // Without that the route is never taken: asked again every tick, Qt would warn every tick.
     if (platform && !(connect(platform, SIGNAL(wlSurfaceDestroyed()), this, SLOT(parentGone())) &&
-                      connect(platform, SIGNAL(wlSurfaceCreated()), this, SLOT(parentGone()))))
+                      connect(platform, SIGNAL(wlSurfaceCreated()), this, SLOT(parentGone())))) {
+        disconnect(platform, nullptr, this, nullptr);
         platformWindow_ = nullptr;
+        refused_ = true;
+    }
 }
 
 void Waylandsurface::parentGone()
@@ -148,7 +152,7 @@ void Waylandsurface::parentGone()
 
 bool Waylandsurface::show(const QRegion& pixels, qreal ratio)
 {
-    if (wl_->broken()) return false;
+    if (refused_ || wl_->broken()) return false;
     // Takes the releases Qt's event thread has read for us meanwhile.
     wl_display_dispatch_queue_pending(wl_->display, wl_->queue);
     if (!place(ratio)) {

@@ -64,6 +64,7 @@ private:
     QWindow* window_ = nullptr;
     QRegion dirty_;               // picture pixels changed since the last commit
     bool retrying_ = false;
+    bool refused_ = false;        // this Qt tells us nothing of its surface's coming and going
 };
 
 }  // namespace gyrell
