@@ -4,8 +4,20 @@
 # Usage: xsession <first display number> <last display number>
 
 pids=()
+# Last started, first ended: a game still running when a test gives up ends before its X server does, so
+# it never goes down with a lost display (which, instrumented, reports what the libraries keep until exit).
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  local i p t
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || continue
+    # Ended is gone or a zombie waiting for the wait below.
+    for ((t = 0; t < 50; t++)); do
+      case "$(ps -o stat= -p "$p" 2>/dev/null)" in '' | Z*) break ;; esac
+      sleep 0.1
+    done
+    kill -9 "$p" 2>/dev/null || true
+  done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
