@@ -75,9 +75,8 @@ void Mainpic::setOutline(const QRect& rect)
     showChanges({old, rect});
 }
 
-const quint32* Mainpic::composedRow(int y)
+const quint32* Mainpic::composedRow(const quint32* picture, int y)
 {
-    const auto* picture = reinterpret_cast<const quint32*>(picture_.constScanLine(y));
     if (outline_.isEmpty() || y < outline_.top() || y > outline_.bottom()) return picture;
     std::memcpy(row_.data(), picture, sizeof(quint32) * row_.size());
     const int left = std::max(outline_.left(), 0);
@@ -103,9 +102,7 @@ QRect Mainpic::differing(const QRect& rect)
     uchar* shownBits = shown_.bits();
     const qsizetype shownLine = shown_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const quint32* now = outline_.isEmpty() || y < outline_.top() || y > outline_.bottom()
-                                 ? reinterpret_cast<const quint32*>(pictureBits + y * pictureLine)
-                                 : composedRow(y);
+        const quint32* now = composedRow(reinterpret_cast<const quint32*>(pictureBits + y * pictureLine), y);
         auto* was = reinterpret_cast<quint32*>(shownBits + y * shownLine);
         if (std::memcmp(now + area.left(), was + area.left(), sizeof(quint32) * area.width()) == 0) continue;
         // The rows differ, so both scans stop inside the area.
@@ -172,10 +169,7 @@ void Mainpic::paintEvent(QPaintEvent* event)
     // The picture is drawn in screen pixels, so it goes on one to one: hard pixel edges at every scale.
     if (ratio != 1) painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& rect : event->region()) {
-        const QRect screen = ratio == 1 ? rect
-                                        : QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
-                                                QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
-                                                       static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
+        const QRect screen = screenPixels(rect, ratio);
         const QRect source = screen & shown_.rect();
         if (!source.isEmpty()) painter.drawImage(source, shown_, source);
         // Only while the picture waits to be drawn for a new screen's ratio.

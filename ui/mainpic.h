@@ -65,8 +65,8 @@ private:
     // The smallest rectangle inside `rect` holding every pixel that differs from the shown copy, which is
     // brought up to date there.
     QRect differing(const QRect& rect);
-    // Row y of what should be on screen: the picture's own row, or a copy of it with the outline over it.
-    const quint32* composedRow(int y);
+    // Row y of what should be on screen: the picture's own row (given), or a copy of it with the outline over it.
+    const quint32* composedRow(const quint32* picture, int y);
     // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
     QRect toWidget(const QRect& pictureRect, qreal ratio) const;
 

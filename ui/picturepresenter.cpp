@@ -146,15 +146,19 @@ bool Picturepresenter::direct(qreal ratio)
     return true;
 }
 
+QRect screenPixels(const QRect& rect, qreal ratio)
+{
+    if (ratio == 1) return rect;
+    return QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
+                 QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                        static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
+}
+
 QRegion Picturepresenter::toPicture(const QRegion& region, qreal ratio) const
 {
     if (ratio == 1) return region & picture_.rect();
     QRegion pixels;
-    for (const QRect& rect : region)
-        pixels += QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)), static_cast<int>(std::floor(rect.top() * ratio))),
-                        QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
-                               static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1)) &
-                  picture_.rect();
+    for (const QRect& rect : region) pixels += screenPixels(rect, ratio) & picture_.rect();
     return pixels;
 }
 
@@ -171,7 +175,7 @@ void Picturepresenter::show(const QRegion& region, qreal ratio)
         return;
     }
     // The region is in widget pixels; what it covers goes in screen pixels.
-    for (const QRect& rect : toPicture(region, ratio)) put(rect);
+    for (const QRect& rect : region) put(screenPixels(rect, ratio) & picture_.rect());
     xcb_flush(x_->connection);
 }
 

@@ -17,6 +17,9 @@ namespace gyrell {
 
 class Waylandsurface;
 
+// The screen pixels a rectangle of widget pixels covers at a device pixel ratio, rounded outwards.
+QRect screenPixels(const QRect& rect, qreal ratio);
+
 class Picturepresenter : public QObject {
 public:
     enum class Route {

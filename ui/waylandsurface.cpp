@@ -115,7 +115,7 @@ std::unique_ptr<Waylandsurface> Waylandsurface::create(QWidget& widget, const QI
 }
 
 Waylandsurface::Waylandsurface(QWidget& widget, const QImage& picture, std::unique_ptr<Connection> connection)
-    : widget_(widget), picture_(picture), wl_(std::move(connection))
+    : widget_(widget), picture_(picture), wl_(std::move(connection)), buffers_(std::make_unique<Buffer[]>(Buffercount))
 {
 }
 
@@ -130,7 +130,7 @@ Waylandsurface::~Waylandsurface()
 void Waylandsurface::watch(QWindow* window)
 {
     if (platformWindow_) disconnect(platformWindow_, nullptr, this, nullptr);
-    window_ = window;
+    watchedHandle_ = window->handle();
     parent_ = nullptr;
     QObject* platform = dynamic_cast<QObject*>(window->handle());
     platformWindow_ = platform;
@@ -160,7 +160,8 @@ bool Waylandsurface::show(const QRegion& pixels, qreal ratio)
         return false;
     }
     dirty_ += pixels;
-    for (int i = 0; i < bufferCount_; ++i) buffers_[i].stale += pixels;
+    if (!bufferSize_.isEmpty())
+        for (int i = 0; i < Buffercount; ++i) buffers_[i].stale += pixels;
     commit();
     return true;
 }
@@ -171,7 +172,7 @@ bool Waylandsurface::place(qreal ratio)
     QWindow* window = top->windowHandle();
     if (!window || !window->handle() || !widget_.isVisible() || !window->isExposed()) return false;
     if (picture_.format() != QImage::Format_RGB32) return false;
-    if (window != window_ || platformWindow_ != dynamic_cast<QObject*>(window->handle())) watch(window);
+    if (window->handle() != watchedHandle_ || !platformWindow_) watch(window);
     if (!platformWindow_) return false;
     if (!parent_) {
         dropSurface();
@@ -190,7 +191,6 @@ bool Waylandsurface::place(qreal ratio)
     const QPointF at = (QPointF(widget_.mapTo(top, QPoint(0, 0))) + QPointF(frame.left(), frame.top())) * toSurface;
     if (at != QPointF(at.toPoint())) return false;
 
-    bool parentMustCommit = false;
     if (!surface_) {
         surface_ = wl_compositor_create_surface(wl_->compositor);
         subsurface_ = wl_subcompositor_get_subsurface(wl_->subcompositor, surface_, parent_);
@@ -216,10 +216,9 @@ bool Waylandsurface::place(qreal ratio)
     if (at.toPoint() != position_) {
         position_ = at.toPoint();
         wl_subsurface_set_position(subsurface_, position_.x(), position_.y());
-        parentMustCommit = true;
+        // A new subsurface and its place take effect with its parent's next commit, which a repaint brings.
+        widget_.update();
     }
-    // A new subsurface and its place take effect with its parent's next commit, which a repaint brings.
-    if (parentMustCommit) widget_.update();
     return true;
 }
 
@@ -239,8 +238,6 @@ bool Waylandsurface::makeBuffers()
     }
     wl_shm_pool* pool = wl_shm_create_pool(wl_->shm, fd, static_cast<std::int32_t>(bytes * Buffercount));
     close(fd);   // the request carries a copy of its own
-    buffers_ = std::make_unique<Buffer[]>(Buffercount);
-    bufferCount_ = Buffercount;
     bufferSize_ = picture_.size();
     for (int i = 0; i < Buffercount; ++i) {
         Buffer& b = buffers_[i];
@@ -257,11 +254,12 @@ bool Waylandsurface::makeBuffers()
 
 void Waylandsurface::dropBuffers()
 {
-    if (bufferCount_ == 0) return;
-    for (int i = 0; i < bufferCount_; ++i) wl_buffer_destroy(buffers_[i].buffer);
-    munmap(buffers_[0].pixels, static_cast<std::size_t>(bufferSize_.width()) * static_cast<std::size_t>(bufferSize_.height()) * 4 * bufferCount_);
-    buffers_.reset();
-    bufferCount_ = 0;
+    if (bufferSize_.isEmpty()) return;
+    munmap(buffers_[0].pixels, static_cast<std::size_t>(bufferSize_.width()) * static_cast<std::size_t>(bufferSize_.height()) * 4 * Buffercount);
+    for (int i = 0; i < Buffercount; ++i) {
+        wl_buffer_destroy(buffers_[i].buffer);
+        buffers_[i] = Buffer{};
+    }
     bufferSize_ = QSize();
 }
 
@@ -281,7 +279,7 @@ void Waylandsurface::commit()
 {
     if (dirty_.isEmpty() || !surface_) return;
     Buffer* target = nullptr;
-    for (int i = 0; i < bufferCount_; ++i)
+    for (int i = 0; i < Buffercount; ++i)
         if (!buffers_[i].busy && (!target || buffers_[i].stale.rectCount() < target->stale.rectCount())) target = &buffers_[i];
     if (!target) {
         // Both still read: compositors that copy on commit release at once, so this is short.

@@ -55,13 +55,12 @@ private:
     wl_surface* parent_ = nullptr;    // Qt's surface of the top-level window we hang under
     wl_surface* surface_ = nullptr;   // ours
     wl_subsurface* subsurface_ = nullptr;
-    std::unique_ptr<Buffer[]> buffers_;
-    int bufferCount_ = 0;
+    std::unique_ptr<Buffer[]> buffers_;   // Buffercount of them, mapped while bufferSize_ is not empty
     QSize bufferSize_;
     int bufferScale_ = 1;
     QPoint position_;             // in the parent surface's coordinates
     QPointer<QObject> platformWindow_;   // Qt's Wayland window, whose surface comes and goes with hide and show
-    QWindow* window_ = nullptr;
+    const void* watchedHandle_ = nullptr;   // the platform window platformWindow_ was found from
     QRegion dirty_;               // picture pixels changed since the last commit
     bool retrying_ = false;
     bool refused_ = false;        // this Qt tells us nothing of its surface's coming and going
