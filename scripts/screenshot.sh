@@ -10,8 +10,8 @@ out="$(realpath -m "$2")"
 work="$(mktemp -d)"
 shots="$work"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../tests/e2e/xsession.sh
-source "$here/../tests/e2e/xsession.sh"
+# shellcheck source=../tests/support/xsession.sh
+source "$here/../tests/support/xsession.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 export HOME="$work/home"

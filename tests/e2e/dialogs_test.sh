@@ -11,8 +11,8 @@ shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xsession.sh
-source "$here/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 # A range apart from the other end-to-end run, so both can run at once.
 xsession 161 230
 

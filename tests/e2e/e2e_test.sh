@@ -10,8 +10,8 @@ shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xsession.sh
-source "$here/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 xsession 91 160
 
 gamedir() {

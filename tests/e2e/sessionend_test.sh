@@ -11,8 +11,8 @@ sounds="$(realpath "$2")"
 shots="$(mktemp -d)"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xsession.sh
-source "$here/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 trap 'cleanup; rm -rf "$shots"' EXIT
 # Ranges apart from the other end-to-end runs, so that all can run at once.
 xsession 741 800

@@ -13,8 +13,8 @@ work="$(mktemp -d)"
 if [ -z "$shots" ]; then shots="$work/shots"; fi
 mkdir -p "$shots"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xsession.sh
-source "$here/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 # A range apart from the other end-to-end runs, so that all can run at once.
 xsession 811 870
 

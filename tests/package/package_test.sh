@@ -14,8 +14,8 @@ shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../e2e/xsession.sh
-source "$here/../e2e/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 sounds=(Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav)
 
 installed=""

@@ -9,8 +9,8 @@ sounds="$(realpath "$2")"
 work="$(mktemp -d)"
 shots="$work"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../e2e/xsession.sh
-source "$here/../e2e/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 xsession 361 420
 
 # The system's Python, which has the speech client's package that Orca itself uses.

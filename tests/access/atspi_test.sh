@@ -10,8 +10,8 @@ shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../e2e/xsession.sh
-source "$here/../e2e/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$here/../support/xsession.sh"
 xsession 301 360
 
 # The system's Python: pyatspi comes from Debian's package, not from any interpreter first on the PATH.

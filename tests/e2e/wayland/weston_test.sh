@@ -11,8 +11,8 @@ shots="${3:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../e2e/xsession.sh
-source "$here/../e2e/xsession.sh"
+# shellcheck source=../../support/xsession.sh
+source "$here/../../support/xsession.sh"
 # shellcheck source=common.sh
 source "$here/common.sh"
 xsession 371 440

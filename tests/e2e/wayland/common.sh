@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the Wayland end-to-end scripts: game folders, a settings file, the reference picture drawn on
-# X11, and finding the playfield in a screenshot. Source it after tests/e2e/xsession.sh.
+# X11, and finding the playfield in a screenshot. Source it after tests/support/xsession.sh.
 
 # A folder with the five sound files and an arcade settings file at level 1 with sound and music off.
 gamedir() {
