@@ -14,7 +14,7 @@
 #include "playtime.h"
 #include "prefsdata.h"
 #include "random.h"
-#include "ringcursor.h"
+#include "ring.h"
 #include "viewsettings.h"
 
 class QAction;

@@ -20,12 +20,6 @@ inline constexpr const char* Newgamequestion = "Are you sure you want to start a
 inline constexpr const char* Gameover = "Game Over: You ran out of blocks.";
 }  // namespace Text
 
-struct Cellpos {
-    int column;
-    int row;
-    bool operator==(const Cellpos&) const = default;
-};
-
 class Game {
 public:
     Game(Prefsdata& prefs, Frontend& frontend, Random& random);

@@ -29,6 +29,11 @@ inline constexpr int Firstinterior = 1;
 inline constexpr int Lastinterior = 16;
 
 inline constexpr bool isColour(int code) { return code >= Code::Firstcolour && code <= Code::Lastcolour; }
+// The colour a hit turns a block into: the next of the cycle, orange round to green.
+inline constexpr Cell nextColour(Cell code)
+{
+    return code >= Code::Lastcolour ? Code::Firstcolour : static_cast<Cell>(code + 1);
+}
 inline constexpr bool isInterior(int c, int r)
 {
     return c >= Firstinterior && c <= Lastinterior && r >= Firstinterior && r <= Lastinterior;
@@ -38,6 +43,12 @@ inline constexpr bool isBorder(int c, int r)
     return ((c == 0 || c == Gridsize - 1) && r >= 0 && r < Gridsize) ||
            ((r == 0 || r == Gridsize - 1) && c >= 0 && c < Gridsize);
 }
+
+struct Cellpos {
+    int column;
+    int row;
+    bool operator==(const Cellpos&) const = default;
+};
 
 // Stored column by column, so a cell's linear index is column * 18 + row.
 struct Grid {

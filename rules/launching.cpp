@@ -3,17 +3,13 @@
 
 #include "game.h"
 #include "geometry.h"
+#include "ring.h"
 
 namespace gyrell {
 
 namespace {
 
 constexpr std::int32_t Autolaunchpenalty = 5;
-
-// Column and row step of a launcher: inward from whichever edge it stands on.
-int stepFor(int position) { return position == 0 ? 1 : position == Gridsize - 1 ? -1 : 0; }
-
-Cell nextColour(Cell code) { return code >= Code::Lastcolour ? Code::Firstcolour : static_cast<Cell>(code + 1); }
 
 }  // namespace
 
@@ -31,9 +27,8 @@ void Game::mainpicMouseDown(int x, int y)
 
 void Game::Presslauncher(int column, int row)
 {
-    const int inwardColumn = column + stepFor(column);
-    const int inwardRow = row + stepFor(row);
-    if (grid(inwardColumn, inwardRow) != Code::Empty) {
+    const Step step = inwardStep({column, row});
+    if (grid(column + step.column, row + step.row) != Code::Empty) {
         frontend_.requestSound(Sound::Blaat);
     } else {
         frontend_.requestSound(Sound::Fire);
@@ -49,12 +44,9 @@ void Game::Fireblock(std::int8_t column, std::int8_t row)
     Shiftqueue();
     state.Flightcolumn = column;
     state.Flightrow = row;
-    state.Stepcolumn = 0;
-    state.Steprow = 0;
-    if (column == 0) state.Stepcolumn = 1;
-    if (row == 0) state.Steprow = 1;
-    if (column == Gridsize - 1) state.Stepcolumn = -1;
-    if (row == Gridsize - 1) state.Steprow = -1;
+    const Step step = inwardStep({column, row});
+    state.Stepcolumn = static_cast<std::int8_t>(step.column);
+    state.Steprow = static_cast<std::int8_t>(step.row);
     if (!prefs_.training()) state.Blocksleft = saturate32(static_cast<std::int64_t>(state.Blocksleft) - 1);
 }
 

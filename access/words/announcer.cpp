@@ -13,25 +13,12 @@ namespace {
 
 constexpr int Last = Gridsize - 1;
 
-struct Step {
-    int column;
-    int row;
-};
-
-Step directionOf(Cellpos launcher)
-{
-    return {launcher.column == 0 ? 1 : launcher.column == Last ? -1 : 0,
-            launcher.row == 0 ? 1 : launcher.row == Last ? -1 : 0};
-}
-
 bool vanishing(int code) { return code >= Code::Vanish1 && code <= Code::Vanish5; }
-
-int nextColour(int code) { return code >= Code::Lastcolour ? Code::Firstcolour : code + 1; }
 
 // A cell as the player would point at it from the launcher's side: a top launcher's block lies at a row.
 std::string placeFrom(Cellpos launcher, int column, int row)
 {
-    const Step step = directionOf(launcher);
+    const Step step = inwardStep(launcher);
     if (step.column == 0) return "row " + std::to_string(row);
     if (step.row == 0) return "column " + std::to_string(column);
     return "row " + std::to_string(row) + ", column " + std::to_string(column);
@@ -68,27 +55,6 @@ int occupiedInterior(const Grid& grid)
 
 }  // namespace
 
-const std::array<Cellpos, 68>& launcherRing()
-{
-    static const std::array<Cellpos, 68> ring = [] {
-        std::array<Cellpos, 68> cells{};
-        std::size_t i = 0;
-        for (int c = 0; c <= Last; ++c) cells[i++] = {c, 0};
-        for (int r = 1; r <= Last; ++r) cells[i++] = {Last, r};
-        for (int c = Last - 1; c >= 0; --c) cells[i++] = {c, Last};
-        for (int r = Last - 1; r >= 1; --r) cells[i++] = {0, r};
-        return cells;
-    }();
-    return ring;
-}
-
-int launcherIndex(Cellpos launcher)
-{
-    const auto& ring = launcherRing();
-    const auto found = std::find(ring.begin(), ring.end(), launcher);
-    return found == ring.end() ? -1 : static_cast<int>(found - ring.begin());
-}
-
 std::string cellWords(int code)
 {
     static const char* const colours[] = {"green", "teal", "blue", "purple", "red", "orange"};
@@ -120,7 +86,7 @@ std::string launcherName(Cellpos launcher)
 
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher)
 {
-    const Step step = directionOf(launcher);
+    const Step step = inwardStep(launcher);
     int c = launcher.column + step.column, r = launcher.row + step.row;
     if (!isInterior(c, r)) return "clear path";
     if (const int first = grid(c, r); first != Code::Empty) {
@@ -186,7 +152,7 @@ std::string statusSummary(const Gamestate& state, const Prefsdata& prefs, int ti
 
 std::string lineAhead(const Grid& grid, Cellpos launcher)
 {
-    const Step step = directionOf(launcher);
+    const Step step = inwardStep(launcher);
     std::vector<std::string> parts;
     int gap = 0;
     int c = launcher.column + step.column, r = launcher.row + step.row;
@@ -247,7 +213,7 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
         if (grid(l.column, l.row) == Code::Flash2) pressed.push_back(l);
     if (!shifted && !newLevel)
         for (const Cellpos& l : pressed) {
-            const Step step = directionOf(l);
+            const Step step = inwardStep(l);
             const int first = beforeGrid(l.column + step.column, l.row + step.row);
             said.push_back("blocked" + (first > 0 ? " by " + (isColour(first) ? cellWords(first) : std::string("a vanishing block")) : std::string()));
         }

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "game.h"
+#include "ring.h"
 
 namespace gyrell {
-
-// The 68 launchers clockwise from the top-left corner: the order of the playfield's launcher buttons.
-const std::array<Cellpos, 68>& launcherRing();
-// Where a launcher stands in launcherRing(), or -1 for a cell that is not one.
-int launcherIndex(Cellpos launcher);
 
 // "green" .. "orange" for the colours 1..6, "empty" for an empty cell, the vanishing frames and launcher
 // codes in words.

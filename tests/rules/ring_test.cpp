@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "grid.h"
-#include "ringcursor.h"
+#include "ring.h"
 
 using namespace gyrell;
 

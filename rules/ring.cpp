@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard's way round the launcher ring: which launcher an arrow key leads to from the one it is on.
-#include "ringcursor.h"
+// The launcher ring's order and the keyboard's way round it.
+#include "ring.h"
 
 #include <algorithm>
-
-#include "grid.h"
 
 namespace gyrell {
 
@@ -18,6 +16,27 @@ bool onEnd(int position) { return position == 0 || position == Last; }
 int walk(int position, int step) { return std::clamp(position + step, 0, Last); }
 
 }  // namespace
+
+const std::array<Cellpos, Ringlaunchers>& launcherRing()
+{
+    static const std::array<Cellpos, Ringlaunchers> ring = [] {
+        std::array<Cellpos, Ringlaunchers> cells{};
+        std::size_t i = 0;
+        for (int c = 0; c <= Last; ++c) cells[i++] = {c, 0};
+        for (int r = 1; r <= Last; ++r) cells[i++] = {Last, r};
+        for (int c = Last - 1; c >= 0; --c) cells[i++] = {c, Last};
+        for (int r = Last - 1; r >= 1; --r) cells[i++] = {0, r};
+        return cells;
+    }();
+    return ring;
+}
+
+int launcherIndex(Cellpos launcher)
+{
+    const auto& ring = launcherRing();
+    const auto found = std::find(ring.begin(), ring.end(), launcher);
+    return found == ring.end() ? -1 : static_cast<int>(found - ring.begin());
+}
 
 Cellpos Ringstep(Cellpos from, Ringkey key)
 {
