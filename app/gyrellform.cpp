@@ -441,7 +441,6 @@ void TGyrellform::drawScreen(const Grid& grid, const Gamestate& state)
     mainpic_->showChanges(playfield_->changedRects());
 }
 
-void TGyrellform::resetCanvasColours() { playfield_->resetCanvasColours(); }
 
 std::optional<std::string> TGyrellform::askHighscoreName()
 {

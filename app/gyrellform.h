@@ -111,7 +111,6 @@ public:
     void requestSound(Sound sound) override;
     void loopMusic() override;
     void drawScreen(const Grid& grid, const Gamestate& state) override;
-    void resetCanvasColours() override;
     std::optional<std::string> askHighscoreName() override;
     void highscoreEntered() override;
     bool isActive() override;

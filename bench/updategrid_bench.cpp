@@ -19,7 +19,6 @@ public:
     void requestSound(Sound) override {}
     void loopMusic() override {}
     void drawScreen(const Grid&, const Gamestate&) override {}
-    void resetCanvasColours() override {}
     std::optional<std::string> askHighscoreName() override { return std::nullopt; }
     bool isActive() override { return true; }
 };

@@ -16,8 +16,6 @@ QPointer<QTimer> registeredTimer;
 
 void setGameTimer(QTimer* timer) { registeredTimer = timer; }
 
-QTimer* gameTimer() { return registeredTimer.data(); }
-
 int execModal(QDialog& dialog)
 {
     keepFixedSize(dialog);

@@ -9,7 +9,6 @@ namespace gyrell {
 
 // The main window registers its game timer here once; nullptr unregisters it.
 void setGameTimer(QTimer* timer);
-QTimer* gameTimer();
 
 // Runs dialog.exec(). Qt does not deliver a timer's next tick inside a modal loop opened from that
 // timer's own slot unless the timer is registered anew, so a running game timer is restarted first.

@@ -63,12 +63,6 @@ void Playfield::start(const QImage& background, const QImage& strip)
     changed_.clear();
 }
 
-void Playfield::resetCanvasColours()
-{
-    // Nothing to do: the brush is black throughout, and every drawing step leaves the text colour white,
-    // so each step already starts from the colours a new game asks for.
-}
-
 void Playfield::setColourSymbols(bool on)
 {
     symbols_ = on;

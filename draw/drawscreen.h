@@ -37,7 +37,6 @@ public:
     // One drawing step; it only reads the game.
     void Drawscreen(const Grid& grid, const Gamestate& state, const Prefsdata& prefs);
     // Brush black and text white, as at the start of every game.
-    void resetCanvasColours();
     // Draws a symbol on every colour block (board, next block, queue and the colour-cycle strip), or not;
     // the next Drawscreen shows the change.
     void setColourSymbols(bool on);

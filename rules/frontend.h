@@ -33,8 +33,6 @@ public:
     virtual void loopMusic() = 0;
     // The drawing step: shows the board and the status panel as they stand; it only reads them.
     virtual void drawScreen(const Grid& grid, const Gamestate& state) = 0;
-    // Brush black and text white on the playfield picture, as at the start of every game.
-    virtual void resetCanvasColours() = 0;
 
     // The modal name entry of a new high score: the name confirmed with OK, in the stored 8-bit
     // encoding, or nothing when the dialog was closed without OK.

@@ -11,7 +11,6 @@ void Game::Restart()
     Checkhighscore(prefs_.currentTable());
 
     random_.Randomize();
-    frontend_.resetCanvasColours();
     state.Level = prefs_.Startlevel;
     state.Score = 0;
     state.Blocksleft = prefs_.arcade() ? 20 : strategicBlocksFor(state.Level);

@@ -24,10 +24,7 @@ Audiodevice::Audiodevice()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "The Gyrell");
     // A machine without a sound card or sound server still plays the game, silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason_ = SDL_GetError();
-        return;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
 
     SDL_AudioSpec wanted{};
@@ -41,9 +38,6 @@ Audiodevice::Audiodevice()
     SDL_AudioSpec obtained{};
     id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (id == 0) {
-        reason_ = SDL_GetError();
-        if (reason_.empty())
-            reason_ = "no output";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
         return;

@@ -60,9 +60,8 @@ public:
     void pause(bool paused);
     // True while the audio thread rests because no voice has anything to play.
     bool resting() const;
-    // False when no output could be opened; unavailableReason() then says why, in SDL's words.
+    // False when no output could be opened.
     bool available() const { return id != 0; }
-    const std::string& unavailableReason() const { return reason_; }
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
@@ -74,7 +73,6 @@ private:
 
     SDL_AudioDeviceID id = 0;
     bool subsystem_ = false;   // SDL's audio subsystem was started and must be stopped again
-    std::string reason_;
     std::vector<Voice*> voices;
     std::vector<float> mixbuffer;
     float envelope = 0;   // the limiter's peak follower

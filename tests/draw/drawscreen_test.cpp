@@ -347,7 +347,6 @@ TEST_F(DrawscreenTest, EveryTickMatchesAFullRedrawThroughAChangingGame)
             break;
         case 7: state.Blockqueue[pick(11)] = static_cast<std::int8_t>(1 + pick(6)); break;
         case 8: state.Target = pick(40); break;
-        case 9: field.resetCanvasColours(); break;
         default: break;
         }
         state.Countdown -= 1;

@@ -43,7 +43,7 @@ TEST(Restart, setsUpANewGameByStyleAndStartingLevel)
         for (int col = 1; col <= 16; ++col)
             for (int r = 1; r <= 16; ++r) blocks += t.game.grid(col, r) > 0;
         EXPECT_EQ(blocks, c.blocks);
-        EXPECT_EQ(t.front.log, (std::vector<std::string>{"colours", "timer:on"}));
+        EXPECT_EQ(t.front.log, (std::vector<std::string>{"timer:on"}));
     }
 }
 
@@ -89,7 +89,7 @@ TEST(Restart, answeredYesOffersTheScoreBeforeTheNewGame)
     t.front.names = {std::string("Ann")};
     t.game.Restart();
     EXPECT_EQ(t.front.log, (std::vector<std::string>{"confirm:Are you sure you want to start a new game?", "timer:off",
-                                                     "name", "timer:on", "colours", "timer:on"}));
+                                                     "name", "timer:on", "timer:on"}));
     EXPECT_EQ(t.prefs.Arcadescores.place(3).name(), "Ann");
     EXPECT_EQ(t.prefs.Arcadescores.place(3).Points, 35);
     EXPECT_EQ(t.game.state.Score, 0);
@@ -107,7 +107,11 @@ TEST(Restart, keepsTheGameRunningBehindTheQuestionAndStartsAnotherAfterAGameOver
     };
     t.game.Restart();
     EXPECT_EQ(t.front.count("gameover:Game Over: You ran out of blocks."), 1);
-    EXPECT_EQ(t.front.count("colours"), 3);
+    // Three new games: the first, the one after the game over behind the question, and the one asked for.
+    EXPECT_EQ(t.front.log, (std::vector<std::string>{"timer:on", "confirm:Are you sure you want to start a new game?",
+                                                     "music", "draw", "timer:off",
+                                                     "gameover:Game Over: You ran out of blocks.", "timer:off",
+                                                     "name", "timer:on", "timer:on", "timer:on"}));
     EXPECT_EQ(t.game.state.Blocksleft, 20);
 }
 
@@ -209,7 +213,7 @@ TEST(GameOver, offersTheScoreExactlyOnceAndStartsTheNextGame)
     t.front.log.clear();
     t.tick();
     EXPECT_EQ(t.front.log, (std::vector<std::string>{"music", "draw", "timer:off", "gameover:Game Over: You ran out of blocks.",
-                                                     "timer:off", "name", "timer:on", "colours", "timer:on"}));
+                                                     "timer:off", "name", "timer:on", "timer:on"}));
     EXPECT_EQ(t.prefs.Arcadescores.place(1).name(), "Bo");
     EXPECT_EQ(t.prefs.Arcadescores.place(1).Points, 60);
     EXPECT_EQ(t.prefs.Arcadescores.place(2).name(), "Odo Pellwick");

@@ -62,7 +62,7 @@ TEST_P(Prefschanged, endsTheGameOnlyForTrainingStyleOrLevelAndOffersTheScoreToTh
 
     // Never asked: the dialog's OK was the player's answer.
     EXPECT_EQ(t.front.only("confirm").size(), 0u);
-    EXPECT_EQ(t.front.count("colours"), c.newGame ? 1 : 0);
+    EXPECT_EQ(t.front.count("timer:on") > 0, c.newGame);
     if (!c.newGame) {
         EXPECT_EQ(t.game.state.Score, c.score);
         EXPECT_EQ(t.game.grid, board);

@@ -46,7 +46,6 @@ public:
     void requestSound(Sound) override {}
     void loopMusic() override {}
     void drawScreen(const Grid&, const Gamestate&) override {}
-    void resetCanvasColours() override {}
     std::optional<std::string> askHighscoreName() override { return std::nullopt; }
     bool isActive() override { return true; }
 };
@@ -188,7 +187,6 @@ public:
         drawn_[depth_] = {state.Score, state.Level, state.Blocksleft, state.Target};
         drew_[depth_] = true;
     }
-    void resetCanvasColours() override {}
     bool isActive() override { return active_; }
 
 private:

@@ -57,7 +57,6 @@ void FakeFrontend::loopMusic() { log.push_back("music"); }
 
 void FakeFrontend::drawScreen(const Grid&, const Gamestate&) { log.push_back("draw"); }
 
-void FakeFrontend::resetCanvasColours() { log.push_back("colours"); }
 
 std::optional<std::string> FakeFrontend::askHighscoreName()
 {
