@@ -46,6 +46,12 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
       configfile_(fileops ? std::make_unique<Configfile>("gyrell.cfg", *fileops) : std::make_unique<Configfile>()),
       sound_(std::make_unique<Soundboard>())
 {
+    // GYRELL_SEED=<number> replays the same games from run to run: for bug reports and the tests.
+    if (const QByteArray seed = qgetenv("GYRELL_SEED"); !seed.isEmpty()) {
+        const std::uint64_t value = seed.toULongLong();
+        random_.setSeedsource([value] { return value; });
+        random_.seed(value);
+    }
     setWindowTitle(QString::fromLatin1(Apptitle));
     setWindowIcon(appIcon());
     setFont(windowFont());
