@@ -2,74 +2,12 @@
 // Reading and writing "gyrell.cfg", the one file that keeps the settings and high scores between runs.
 #pragma once
 
+#include "fileops.h"
 #include "prefsdata.h"
 
-#include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace gyrell {
-
-// A failed open, read, write or close of the settings file. what() is the text shown in the error box,
-// e.g. "Read beyond end of file", "File access denied", "Disk full".
-struct InOutError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The short text for a system error number, in the style of the texts above.
-std::string Inouterrortext(int error);
-
-// The file operations the settings file needs, so that tests can make any one of them fail. Each behaves as
-// the POSIX call of its name: on failure it returns -1 and leaves the reason in errno.
-class Fileops {
-public:
-    virtual ~Fileops() = default;
-    virtual int stat(const std::string& path, struct stat& info) = 0;
-    virtual int lstat(const std::string& path, struct stat& info) = 0;
-    virtual int fstat(int fd, struct stat& info) = 0;
-    virtual ssize_t readlink(const std::string& path, std::string& target) = 0;
-    virtual int access(const std::string& path, int mode) = 0;
-    virtual int open(const std::string& path, int flags, mode_t mode) = 0;
-    virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
-    virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
-    virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) = 0;
-    virtual int ftruncate(int fd, off_t length) = 0;
-    virtual int flock(int fd, int operation) = 0;
-    virtual int fsync(int fd) = 0;
-    virtual int close(int fd) = 0;
-    virtual int rename(const std::string& from, const std::string& to) = 0;
-    virtual int link(const std::string& from, const std::string& to) = 0;
-    virtual int unlink(const std::string& path) = 0;
-    // The names in a directory, without "." and "..".
-    virtual int listdir(const std::string& path, std::vector<std::string>& names) = 0;
-    // Whether a process of that id exists, also one this program may not signal.
-    virtual bool processexists(pid_t pid) = 0;
-};
-
-class Posixfileops : public Fileops {
-public:
-    int stat(const std::string& path, struct stat& info) override;
-    int lstat(const std::string& path, struct stat& info) override;
-    int fstat(int fd, struct stat& info) override;
-    ssize_t readlink(const std::string& path, std::string& target) override;
-    int access(const std::string& path, int mode) override;
-    int open(const std::string& path, int flags, mode_t mode) override;
-    ssize_t read(int fd, void* buffer, size_t count) override;
-    ssize_t write(int fd, const void* buffer, size_t count) override;
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
-    int ftruncate(int fd, off_t length) override;
-    int flock(int fd, int operation) override;
-    int fsync(int fd) override;
-    int close(int fd) override;
-    int rename(const std::string& from, const std::string& to) override;
-    int link(const std::string& from, const std::string& to) override;
-    int unlink(const std::string& path) override;
-    int listdir(const std::string& path, std::vector<std::string>& names) override;
-    bool processexists(pid_t pid) override;
-};
 
 // The settings file: exactly one 1300-byte Prefsdata record, no header, read and written as it stands.
 //
@@ -114,19 +52,7 @@ public:
     std::string failureText(const InOutError& error) const;
 
 private:
-    struct Diskrecord;
-    enum class Keeping { Reused, Linked, Moved };
-
     std::string resolvedPath();
-    void removeStaleTemporaries();
-    int openLocked(const std::string& target);
-    Diskrecord readRecord(int fd, Prefsdata& prefs);
-    std::string keepAside(const std::string& target, const Diskrecord& disk, bool mayMove, Keeping* how = nullptr);
-    bool sameContent(const std::string& path, const Diskrecord& disk);
-    bool writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
-                   const Diskrecord* disk);
-    void writeInPlace(int fd, const Prefsdata& prefs, off_t size);
-    void syncDirectory(const std::string& target);
 
     std::string path_;
     Posixfileops posix_;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeping an unreadable settings file under a second name, "<file>.bak" or the first free "<file>.bak.N",
+// so that no old record is lost when the game starts afresh.
+#pragma once
+
+#include "diskrecord.h"
+#include "fileops.h"
+
+#include <string>
+
+namespace gyrell {
+
+// Where the file was kept, and how, so that a save that fails afterwards can undo it.
+struct Keptfile {
+    enum class How { Reused, Linked, Moved };
+    std::string name;
+    How how = How::Reused;
+};
+
+// Gives the unreadable file at `target`, of which `disk` is what a read found, the first backup name that is
+// free or already holds it. Never replaces a backup that differs. Where the file system has no hard links
+// and `mayMove`, the file is moved there instead (the caller is about to put a new file at its name).
+// Throws InOutError when no name can be had.
+Keptfile keepAside(Fileops& ops, const std::string& target, const Diskrecord& disk, bool mayMove);
+
+// Undoes what keepAside did, for a new file that could not take the old one's place.
+void putBack(Fileops& ops, const Keptfile& kept, const std::string& target);
+
+}  // namespace gyrell
