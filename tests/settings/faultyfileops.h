@@ -3,7 +3,7 @@
 // the error paths as root and stop a save at any step.
 #pragma once
 
-#include "configfile.h"
+#include "fileops.h"
 
 #include <cerrno>
 #include <fcntl.h>
