@@ -22,11 +22,12 @@ namespace gyrell {
 
 namespace {
 
-// In a folder where no new file can be made, the only way left to keep the results: a file read whole and
-// long enough to take the record without new room.
+// Where no new file can be made, for want of leave to write in the folder or of room on the disk, the only
+// way left to keep the results: a file read whole and long enough to take the record without new room.
 bool savesInPlace(int error, const Diskrecord& disk)
 {
-    return (error == EACCES || error == EPERM) && disk.whole() && disk.size >= static_cast<off_t>(Prefsdatasize);
+    const bool noNewFile = error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT;
+    return noNewFile && disk.whole() && disk.size >= static_cast<off_t>(Prefsdatasize);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ public:
     // any number of times in a run, each time with the whole record and Playtime as loaded plus the run so
     // far. The file is replaced atomically: a temporary file in the same directory is written, flushed to
     // disk and renamed over the old one, and the directory is flushed, so a failure or a crash leaves the
-    // old file or the new one, whole. In a directory where no new file can be made, a readable file of at
-    // least 1300 bytes is overwritten in place instead. A file unreadable at that moment is kept aside first
-    // as after a failed load. A read-only file refuses with "File access denied"; a symbolic link has its
-    // target replaced if that is a regular file or does not exist yet, and any other target refuses with
-    // "File access denied". Throws InOutError.
+    // old file or the new one, whole. Where no new file can be made (a folder without write access, a full
+    // disk or quota), a readable file of at least 1300 bytes is overwritten in place instead. A file
+    // unreadable at that moment is kept aside first as after a failed load. A read-only file refuses with
+    // "File access denied"; a symbolic link has its target replaced if that is a regular file or does not
+    // exist yet, and any other target refuses with "File access denied". Throws InOutError.
     void Saveprefs(const Prefsdata& prefs);
 
     bool loadFailed() const { return loadFailed_; }
