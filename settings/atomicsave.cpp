@@ -29,43 +29,28 @@ constexpr const char* Temporarymark = ".tmp";
 
 std::string temporaryFor(const std::string& target) { return target + Temporarymark + std::to_string(::getpid()); }
 
-// Removes the temporary file and throws; 0 stands for a short write, which means the disk is full.
+// Writes the record to a new file at `temporary`, flushed to disk. False with errno when the file cannot be
+// made; a failure after that removes it and throws.
+bool writeTemporary(Fileops& ops, const std::string& temporary, const Prefsdata& prefs, mode_t mode)
+{
+    if (writeNewFile(ops, temporary, &prefs, Prefsdatasize, mode))
+        return true;
+    if (errno != EEXIST)
+        return false;
+    ops.unlink(temporary);  // left over from a crashed run with the same process id
+    return writeNewFile(ops, temporary, &prefs, Prefsdatasize, mode);
+}
+
+// Errors of a file system that cannot give a file a second name.
+bool noHardLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
+
+// Removes the temporary file and throws the error; 0 stands for a short write, which means the disk is full.
 [[noreturn]] void discard(Fileops& ops, const std::string& temporary, int error)
 {
     ops.unlink(temporary);
     if (error == 0)
         throw InOutError("Disk full");
     throwInOutError(error);
-}
-
-// Writes the record to a new file at `temporary` and flushes it to disk. False with errno when the file
-// cannot be made; a failure after that removes the file and throws.
-bool writeTemporary(Fileops& ops, const std::string& temporary, const Prefsdata& prefs, mode_t mode)
-{
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ops.open(temporary, flags, mode);
-    if (fd < 0 && errno == EEXIST) {  // left over from a crashed run with the same process id
-        ops.unlink(temporary);
-        fd = ops.open(temporary, flags, mode);
-    }
-    if (fd < 0)
-        return false;
-
-    int error = -1;
-    const ssize_t written = ops.write(fd, &prefs, Prefsdatasize);
-    if (written < 0)
-        error = errno;
-    else if (static_cast<std::size_t>(written) < Prefsdatasize)
-        error = 0;
-    else if (ops.fsync(fd) != 0)
-        error = errno;
-    if (error >= 0) {
-        ops.close(fd);
-        discard(ops, temporary, error);
-    }
-    if (ops.close(fd) != 0)
-        discard(ops, temporary, errno);
-    return true;
 }
 
 // The new name lives in the directory: flushed too, so that it survives a power cut.

@@ -89,11 +89,12 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
     if (!disk.whole() || closeError != 0)
         loadFailed_ = true;
     if (!disk.whole()) {
-        // Kept under a second name now, while the file keeps its own, so that the error box can say where.
+        // Copied aside now, while the file keeps its name, so that the error box can say where.
         try {
             keptAside_ = keepAside(ops_, resolvedPath(), disk, false).name;
         } catch (const InOutError&) {
-            // A folder where no name can be made: the save will not replace the file either.
+            // A folder where no file can be made: the save will not replace the file either. Or bytes that
+            // could not be read, so not copied: the save moves the file aside.
         }
     }
     if (disk.error != 0)

@@ -14,8 +14,8 @@ namespace gyrell {
 // After Loadprefs has thrown, the record holds as much as was read (the rest 0). The caller shows the error
 // (failureText) and then applies Defaultprefs itself and goes on as if there were no file, but without the
 // no-file notice and without applying the sound switches. A regular file that opened but could not be read
-// is given a second name at once, "<file>.bak" or the first free "<file>.bak.N" (one holding the same bytes
-// is reused, one that differs never replaced), so that the box can say where the old record is.
+// is copied at once to "<file>.bak" or the first free "<file>.bak.N" (one holding the same bytes is reused,
+// one that differs never replaced), so that the box can say where the old record is.
 //
 // Several copies of the game may share the file. Every save takes an exclusive lock on the file (flock) and
 // writes what is on disk merged with this copy's record (Mergerecord): each copy's new high scores and its

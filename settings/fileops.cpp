@@ -111,7 +111,31 @@ std::size_t readUpTo(Fileops& ops, int fd, void* buffer, std::size_t count, int&
     return got;
 }
 
-bool noHardLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
+bool writeNewFile(Fileops& ops, const std::string& path, const void* bytes, std::size_t count, mode_t mode)
+{
+    const int fd = ops.open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    int error = -1;  // -1 while all goes well; 0 for a short write, which means the disk is full
+    const ssize_t written = ops.write(fd, bytes, count);
+    if (written < 0)
+        error = errno;
+    else if (static_cast<std::size_t>(written) < count)
+        error = 0;
+    else if (ops.fsync(fd) != 0)
+        error = errno;
+    if (error < 0) {
+        if (ops.close(fd) == 0)
+            return true;
+        error = errno;  // the close's own report of lost data
+    } else {
+        ops.close(fd);
+    }
+    ops.unlink(path);
+    if (error == 0)
+        throw InOutError("Disk full");
+    throwInOutError(error);
+}
 
 Closer::~Closer()
 {

@@ -79,10 +79,12 @@ public:
 // bytes read; `error` is the failed read's errno, or 0 when none failed.
 std::size_t readUpTo(Fileops& ops, int fd, void* buffer, std::size_t count, int& error);
 
-inline bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// Writes `count` bytes to a new file at `path`, flushed to disk and closed. False with errno when the file
+// cannot be made (EEXIST when the name is taken); a failure after that removes the file and throws, a short
+// write as "Disk full".
+bool writeNewFile(Fileops& ops, const std::string& path, const void* bytes, std::size_t count, mode_t mode);
 
-// Errors of a file system that cannot give a file a second name.
-bool noHardLinks(int error);
+inline bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Closes a descriptor when the scope ends, also when a failure is thrown.
 class Closer {

@@ -54,16 +54,19 @@ Keptfile keepAside(Fileops& ops, const std::string& target, const Diskrecord& di
         }
         if (errno != ENOENT)
             throwInOutError(errno);
-        if (ops.link(target, name) == 0)
-            return {name, Keptfile::How::Linked};
-        if (errno == EEXIST)
-            continue;  // another copy took the name just now
-        if (mayMove && noHardLinks(errno)) {
-            if (ops.rename(target, name) != 0)
-                throwInOutError(errno);
-            return {name, Keptfile::How::Moved};
+        if (disk.error == 0) {
+            // Flushed, since the old file may be replaced as soon as the save has kept it.
+            if (writeNewFile(ops, name, &disk.record, disk.got, self.st_mode & 0777))
+                return {name, Keptfile::How::Copied};
+            if (errno == EEXIST)
+                continue;  // another copy took the name just now
+            throwInOutError(errno);
         }
-        throwInOutError(errno);
+        if (!mayMove)
+            throwInOutError(disk.error);
+        if (ops.rename(target, name) != 0)
+            throwInOutError(errno);
+        return {name, Keptfile::How::Moved};
     }
     throw InOutError("Too many kept files");
 }
@@ -72,7 +75,7 @@ void putBack(Fileops& ops, const Keptfile& kept, const std::string& target)
 {
     if (kept.how == Keptfile::How::Moved)
         ops.rename(kept.name, target);
-    else if (kept.how == Keptfile::How::Linked)
+    else if (kept.how == Keptfile::How::Copied)
         ops.unlink(kept.name);
 }
 

@@ -120,7 +120,7 @@ TEST_F(ConfigfileTest, SaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt)
         file.Saveprefs(prefs);
         std::vector<std::string> expected = {"fsync " + temporary, "rename " + temporary + " gyrell.cfg", "fsync <dir>"};
         if (failedLoad)
-            expected.insert(expected.begin(), "link gyrell.cfg gyrell.cfg.bak");  // at the load
+            expected.insert(expected.begin(), "fsync gyrell.cfg.bak");  // the copy kept at the load
         EXPECT_EQ(ops.journal, expected);
     }
 
