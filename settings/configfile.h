@@ -2,82 +2,20 @@
 // Reading and writing "gyrell.cfg", the one file that keeps the settings and high scores between runs.
 #pragma once
 
+#include "fileops.h"
 #include "prefsdata.h"
 
-#include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace gyrell {
-
-// A failed open, read, write or close of the settings file. what() is the text shown in the error box,
-// e.g. "Read beyond end of file", "File access denied", "Disk full".
-struct InOutError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The short text for a system error number, in the style of the texts above.
-std::string Inouterrortext(int error);
-
-// The file operations the settings file needs, so that tests can make any one of them fail. Each behaves as
-// the POSIX call of its name: on failure it returns -1 and leaves the reason in errno.
-class Fileops {
-public:
-    virtual ~Fileops() = default;
-    virtual int stat(const std::string& path, struct stat& info) = 0;
-    virtual int lstat(const std::string& path, struct stat& info) = 0;
-    virtual int fstat(int fd, struct stat& info) = 0;
-    virtual ssize_t readlink(const std::string& path, std::string& target) = 0;
-    virtual int access(const std::string& path, int mode) = 0;
-    virtual int open(const std::string& path, int flags, mode_t mode) = 0;
-    virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
-    virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
-    virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) = 0;
-    virtual int ftruncate(int fd, off_t length) = 0;
-    virtual int flock(int fd, int operation) = 0;
-    virtual int fsync(int fd) = 0;
-    virtual int close(int fd) = 0;
-    virtual int rename(const std::string& from, const std::string& to) = 0;
-    virtual int link(const std::string& from, const std::string& to) = 0;
-    virtual int unlink(const std::string& path) = 0;
-    // The names in a directory, without "." and "..".
-    virtual int listdir(const std::string& path, std::vector<std::string>& names) = 0;
-    // Whether a process of that id exists, also one this program may not signal.
-    virtual bool processexists(pid_t pid) = 0;
-};
-
-class Posixfileops : public Fileops {
-public:
-    int stat(const std::string& path, struct stat& info) override;
-    int lstat(const std::string& path, struct stat& info) override;
-    int fstat(int fd, struct stat& info) override;
-    ssize_t readlink(const std::string& path, std::string& target) override;
-    int access(const std::string& path, int mode) override;
-    int open(const std::string& path, int flags, mode_t mode) override;
-    ssize_t read(int fd, void* buffer, size_t count) override;
-    ssize_t write(int fd, const void* buffer, size_t count) override;
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
-    int ftruncate(int fd, off_t length) override;
-    int flock(int fd, int operation) override;
-    int fsync(int fd) override;
-    int close(int fd) override;
-    int rename(const std::string& from, const std::string& to) override;
-    int link(const std::string& from, const std::string& to) override;
-    int unlink(const std::string& path) override;
-    int listdir(const std::string& path, std::vector<std::string>& names) override;
-    bool processexists(pid_t pid) override;
-};
 
 // The settings file: exactly one 1300-byte Prefsdata record, no header, read and written as it stands.
 //
 // After Loadprefs has thrown, the record holds as much as was read (the rest 0). The caller shows the error
 // (failureText) and then applies Defaultprefs itself and goes on as if there were no file, but without the
 // no-file notice and without applying the sound switches. A regular file that opened but could not be read
-// is given a second name at once, "<file>.bak" or the first free "<file>.bak.N" (one holding the same bytes
-// is reused, one that differs never replaced), so that the box can say where the old record is.
+// is copied at once to "<file>.bak" or the first free "<file>.bak.N" (one holding the same bytes is reused,
+// one that differs never replaced), so that the box can say where the old record is.
 //
 // Several copies of the game may share the file. Every save takes an exclusive lock on the file (flock) and
 // writes what is on disk merged with this copy's record (Mergerecord): each copy's new high scores and its
@@ -99,11 +37,11 @@ public:
     // any number of times in a run, each time with the whole record and Playtime as loaded plus the run so
     // far. The file is replaced atomically: a temporary file in the same directory is written, flushed to
     // disk and renamed over the old one, and the directory is flushed, so a failure or a crash leaves the
-    // old file or the new one, whole. In a directory where no new file can be made, a readable file of at
-    // least 1300 bytes is overwritten in place instead. A file unreadable at that moment is kept aside first
-    // as after a failed load. A read-only file refuses with "File access denied"; a symbolic link has its
-    // target replaced if that is a regular file or does not exist yet, and any other target refuses with
-    // "File access denied". Throws InOutError.
+    // old file or the new one, whole. Where no new file can be made (a folder without write access, a full
+    // disk or quota), a readable file of at least 1300 bytes is overwritten in place instead. A file
+    // unreadable at that moment is kept aside first as after a failed load. A read-only file refuses with
+    // "File access denied"; a symbolic link has its target replaced if that is a regular file or does not
+    // exist yet, and any other target refuses with "File access denied". Throws InOutError.
     void Saveprefs(const Prefsdata& prefs);
 
     bool loadFailed() const { return loadFailed_; }
@@ -114,19 +52,7 @@ public:
     std::string failureText(const InOutError& error) const;
 
 private:
-    struct Diskrecord;
-    enum class Keeping { Reused, Linked, Moved };
-
     std::string resolvedPath();
-    void removeStaleTemporaries();
-    int openLocked(const std::string& target);
-    Diskrecord readRecord(int fd, Prefsdata& prefs);
-    std::string keepAside(const std::string& target, const Diskrecord& disk, bool mayMove, Keeping* how = nullptr);
-    bool sameContent(const std::string& path, const Diskrecord& disk);
-    bool writeFile(const std::string& target, const Prefsdata& prefs, mode_t mode, int lockedFd,
-                   const Diskrecord* disk);
-    void writeInPlace(int fd, const Prefsdata& prefs, off_t size);
-    void syncDirectory(const std::string& target);
 
     std::string path_;
     Posixfileops posix_;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading and saving gyrell.cfg: the table of files, the failure texts, the atomic save and the kept backup.
+// Loading and saving gyrell.cfg: the table of files, what is refused, and the failure texts.
 #include "configfile.h"
 
-#include "faultyfileops.h"
-#include "scratchdir.h"
+#include "configfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +10,24 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace gyrell {
 namespace {
 
+using testing::bytesOf;
+using testing::ConfigfileTest;
+using testing::defaultBytes;
 using testing::Faultyfileops;
-using testing::Scratchdir;
+using testing::garbageInEveryGap;
 using Op = Faultyfileops::Op;
 
 // A UNIX socket bound at the path, as a program listening there would leave it.
@@ -37,39 +40,6 @@ int boundSocket(const std::string& path)
     EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     return s;
 }
-
-std::string bytesOf(const Prefsdata& prefs) { return {reinterpret_cast<const char*>(&prefs), sizeof prefs}; }
-
-std::string defaultBytes()
-{
-    Prefsdata prefs;
-    Defaultprefs(prefs);
-    return bytesOf(prefs);
-}
-
-// Defaults with something in every byte that carries no meaning, and a length byte no game would write.
-std::string garbageInEveryGap()
-{
-    std::string bytes = defaultBytes();
-    bytes[3] = '\xAB';
-    for (std::size_t entry = 20; entry < Prefsdatasize; entry += 128) {
-        for (std::size_t i = entry + 1 + static_cast<unsigned char>(bytes[entry]); i < entry + 121; ++i)
-            bytes[i] = static_cast<char>(i);
-        bytes.replace(entry + 121, 3, "\xC1\xC2\xC3");
-    }
-    bytes[20] = static_cast<char>(200);
-    return bytes;
-}
-
-class ConfigfileTest : public ::testing::Test {
-protected:
-    Scratchdir dir;
-    Faultyfileops ops;
-    Configfile file{dir.path("gyrell.cfg"), ops};
-    Prefsdata prefs{};
-
-    std::string stored() const { return dir.read("gyrell.cfg"); }
-};
 
 struct Filecase {
     const char* what;
@@ -259,99 +229,6 @@ TEST_F(ConfigfileTest, SaveThroughALinkRefusesAnyTargetButARegularFile)
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path("gyrell.cfg")));
 }
 
-// A process id that no running process holds: a child's, once it has ended and been reaped.
-pid_t endedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-// Temporary files of a save that was killed are removed at the next start; another game's live one is not.
-TEST_F(ConfigfileTest, LoadRemovesOnlyTheStaleTemporaryFilesOfASave)
-{
-    const std::string ended = "gyrell.cfg.tmp" + std::to_string(endedProcess());
-    const std::string ours = "gyrell.cfg.tmp" + std::to_string(::getpid());
-    const std::string running = "gyrell.cfg.tmp" + std::to_string(::getppid());
-    for (const bool withFile : {true, false}) {
-        SCOPED_TRACE(withFile ? "with a settings file" : "without one");
-        for (const auto& name : dir.names())
-            std::filesystem::remove_all(dir.path(name));
-        if (withFile)
-            dir.write("gyrell.cfg", defaultBytes());
-        for (const std::string& name : {ended, ours, running, std::string("gyrell.cfg.tmp12x"),
-                                        std::string("other.cfg.tmp1"), std::string("gyrell.cfg.bak")})
-            dir.write(name, "partial");
-        std::filesystem::create_directory(dir.path("gyrell.cfg.tmp1"));
-
-        EXPECT_EQ(file.Loadprefs(prefs), withFile);
-        std::set<std::string> expected = {running, "gyrell.cfg.tmp12x", "other.cfg.tmp1", "gyrell.cfg.bak",
-                                          "gyrell.cfg.tmp1"};
-        if (withFile)
-            expected.insert("gyrell.cfg");
-        EXPECT_EQ(dir.names(), expected);
-    }
-}
-
-// A kill at any step of the save leaves "gyrell.cfg" in place, whole, old or new; the bytes of an unreadable
-// file survive in the .bak; and the next run's start and save leave no other file behind.
-TEST_F(ConfigfileTest, KillAtAnyStepOfTheSaveLosesNothing)
-{
-    const std::string valid = garbageInEveryGap();
-    const std::string unreadable = garbageInEveryGap().substr(0, 700);
-    for (const std::string& old : {valid, unreadable}) {
-        const bool readable = old.size() == Prefsdatasize;
-        bool finished = false;
-        for (int kill = 0; !finished; ++kill) {
-            SCOPED_TRACE(::testing::Message() << (readable ? "valid" : "unreadable") << " file, killed at call "
-                                              << kill << " of the save");
-            ASSERT_LT(kill, 100);
-            for (const auto& name : dir.names())
-                std::filesystem::remove(dir.path(name));
-            dir.write("gyrell.cfg", old);
-
-            Faultyfileops run;
-            Configfile killed(dir.path("gyrell.cfg"), run);
-            try {
-                killed.Loadprefs(prefs);
-            } catch (const InOutError&) {
-                Defaultprefs(prefs);
-            }
-            prefs.Playtime = 7.0;
-            const std::string fresh = bytesOf(prefs);
-            run.calls = 0;
-            run.killAt = kill;
-            try {
-                killed.Saveprefs(prefs);
-                finished = true;
-            } catch (const Faultyfileops::Killed&) {
-            }
-
-            const std::string now = stored();
-            EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
-            EXPECT_TRUE(!finished || now == fresh);
-            EXPECT_TRUE(readable || now == old || dir.read("gyrell.cfg.bak") == old);
-
-            Faultyfileops next;
-            Configfile again(dir.path("gyrell.cfg"), next);
-            try {
-                again.Loadprefs(prefs);
-            } catch (const InOutError&) {
-                Defaultprefs(prefs);
-            }
-            again.Saveprefs(prefs);
-            if (readable) {
-                EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-            } else {
-                EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak"}));
-                EXPECT_EQ(dir.read("gyrell.cfg.bak"), old);
-            }
-        }
-    }
-}
-
 struct Faultcase {
     const char* what;
     Op op;
@@ -439,150 +316,6 @@ TEST_F(ConfigfileTest, SaveOverADirectoryOfThatNameIsRefused)
         EXPECT_STREQ(e.what(), "File access denied");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.path("gyrell.cfg")));
-}
-
-// The unreadable file gets its second name at the load already, so that the error box can name it; an older
-// backup that differs is never replaced.
-TEST_F(ConfigfileTest, FailedLoadKeepsTheUnreadableFileUnderAFreeBackupName)
-{
-    const std::string unreadable = garbageInEveryGap().substr(0, 700);
-    dir.write("gyrell.cfg", unreadable);
-    dir.write("gyrell.cfg.bak", "an older backup");
-    try {
-        file.Loadprefs(prefs);
-        ADD_FAILURE() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(file.keptAside(), dir.path("gyrell.cfg.bak.1"));
-        EXPECT_EQ(file.failureText(e), "Read beyond end of file\n\nThe old file was kept as \"" +
-                                            dir.path("gyrell.cfg.bak.1") +
-                                            "\". The game starts with the default settings.");
-    }
-    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), unreadable);
-    EXPECT_EQ(stored(), unreadable);  // still under its own name
-    Defaultprefs(prefs);  // what the main window does after the error box
-
-    file.Saveprefs(prefs);
-    EXPECT_EQ(dir.read("gyrell.cfg.bak"), "an older backup");
-    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), unreadable);
-    EXPECT_EQ(stored(), defaultBytes());
-    EXPECT_FALSE(file.loadFailed());
-
-    // Only once: the file it wrote itself is not backed up again.
-    file.Saveprefs(prefs);
-    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak", "gyrell.cfg.bak.1"}));
-}
-
-// Two failed starts in a row, each over a different unreadable file, and a third over the same one again:
-// every old file is kept, and the same bytes are not kept twice.
-TEST_F(ConfigfileTest, FailedStartsInARowKeepEveryOldRecord)
-{
-    const std::string first(10, '\x01'), second(20, '\x02');
-    for (const std::string& old : {first, second, second}) {
-        dir.write("gyrell.cfg", old);
-        Configfile start(dir.path("gyrell.cfg"), ops);
-        EXPECT_THROW(start.Loadprefs(prefs), InOutError);
-        Defaultprefs(prefs);
-        start.Saveprefs(prefs);
-    }
-    EXPECT_EQ(dir.read("gyrell.cfg.bak"), first);
-    EXPECT_EQ(dir.read("gyrell.cfg.bak.1"), second);
-    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak", "gyrell.cfg.bak.1"}));
-    EXPECT_EQ(stored(), defaultBytes());
-}
-
-TEST_F(ConfigfileTest, FailedSaveAfterAFailedLoadLeavesTheUnreadableFileInPlace)
-{
-    const std::string unreadable(10, '\x01');
-    dir.write("gyrell.cfg", unreadable);
-    EXPECT_THROW(file.Loadprefs(prefs), InOutError);
-    Defaultprefs(prefs);
-    ops.failing = Op::Rename;
-    EXPECT_THROW(file.Saveprefs(prefs), InOutError);
-    EXPECT_EQ(stored(), unreadable);
-    EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
-    EXPECT_EQ(dir.names(), (std::set<std::string>{"gyrell.cfg", "gyrell.cfg.bak"}));
-    EXPECT_TRUE(file.loadFailed());
-}
-
-// Without hard links the load cannot keep the file under a second name; the save then moves it aside, and
-// puts it back when the new file cannot take its place.
-TEST_F(ConfigfileTest, UnreadableFileIsMovedAsideWhereTheFileSystemHasNoHardLinks)
-{
-    const std::string unreadable(10, '\x01');
-    const struct {
-        int error;
-        const char* text;  // nullptr when the save goes through
-    } cases[] = {{EPERM, nullptr}, {EOPNOTSUPP, nullptr}, {EIO, "I/O error"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.error);
-        std::filesystem::remove(dir.path("gyrell.cfg.bak"));
-        dir.write("gyrell.cfg", unreadable);
-        ops.linkError = c.error;
-        try {
-            file.Loadprefs(prefs);
-            ADD_FAILURE() << "no error";
-        } catch (const InOutError& e) {
-            EXPECT_EQ(file.failureText(e), "Read beyond end of file");
-        }
-        EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-        Defaultprefs(prefs);
-        if (c.text == nullptr) {
-            file.Saveprefs(prefs);
-            EXPECT_EQ(dir.read("gyrell.cfg.bak"), unreadable);
-            EXPECT_EQ(stored(), defaultBytes());
-        } else {
-            try {
-                file.Saveprefs(prefs);
-                ADD_FAILURE() << "no error";
-            } catch (const InOutError& e) {
-                EXPECT_STREQ(e.what(), c.text);
-            }
-            EXPECT_EQ(stored(), unreadable);
-            EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-        }
-    }
-    // Moved aside, and the new file's rename fails: the old one is put back.
-    ops.linkError = EPERM;
-    std::filesystem::remove(dir.path("gyrell.cfg.bak"));
-    dir.write("gyrell.cfg", unreadable);
-    EXPECT_THROW(file.Loadprefs(prefs), InOutError);
-    Defaultprefs(prefs);
-    ops.failing = Op::Rename, ops.skip = 1;
-    EXPECT_THROW(file.Saveprefs(prefs), InOutError);
-    EXPECT_EQ(stored(), unreadable);
-    EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-}
-
-// The record is on disk before it takes the name, and the name is on disk before the save reports success.
-TEST_F(ConfigfileTest, SaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt)
-{
-    const std::string temporary = "gyrell.cfg.tmp" + std::to_string(::getpid());
-    for (const bool failedLoad : {false, true}) {
-        SCOPED_TRACE(failedLoad ? "after a failed load" : "after a good load");
-        dir.write("gyrell.cfg", failedLoad ? std::string("short") : defaultBytes());
-        ops.journal.clear();
-        try {
-            file.Loadprefs(prefs);
-        } catch (const InOutError&) {
-            Defaultprefs(prefs);
-        }
-        file.Saveprefs(prefs);
-        std::vector<std::string> expected = {"fsync " + temporary, "rename " + temporary + " gyrell.cfg", "fsync <dir>"};
-        if (failedLoad)
-            expected.insert(expected.begin(), "link gyrell.cfg gyrell.cfg.bak");  // at the load
-        EXPECT_EQ(ops.journal, expected);
-    }
-
-    // A directory that cannot be flushed is reported, though the new file is already in place.
-    ops.failing = Op::Fsync, ops.skip = 1, ops.error = EIO;
-    prefs.Playtime = 2.0;
-    try {
-        file.Saveprefs(prefs);
-        ADD_FAILURE() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_STREQ(e.what(), "I/O error");
-    }
-    EXPECT_EQ(stored(), bytesOf(prefs));
 }
 
 TEST_F(ConfigfileTest, SuccessfulLoadMakesNoBackup)

@@ -3,7 +3,7 @@
 // the error paths as root and stop a save at any step.
 #pragma once
 
-#include "configfile.h"
+#include "fileops.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -26,6 +26,7 @@ public:
     // renaming fail with EACCES, as in a read-only folder without root's privileges.
     bool readonlyFolder = false;
     int linkError = 0;          // every link fails with it: a file system without hard links (EPERM)
+    int readError = 0;          // every read fails with it: a file on blocks that can no longer be read (EIO)
     int killAt = -1;            // the call, counted over all operations from 0, at which Killed is thrown
     int calls = 0;
     // What reached the disk and in which order: "fsync <name>", "link <from> <to>", "rename <from> <to>", with
@@ -91,6 +92,10 @@ public:
         step();
         if (fails(Op::Read))
             return error == 0 ? 0 : refuse();
+        if (readError != 0) {
+            errno = readError;
+            return -1;
+        }
         return Posixfileops::read(fd, buffer, count);
     }
     ssize_t write(int fd, const void* buffer, size_t count) override

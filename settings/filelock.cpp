@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Waiting for the settings file's lock, and opening the file locked.
+#include "filelock.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace gyrell {
+
+namespace {
+
+// Another copy saves in milliseconds; one that holds the lock longer is stopped or hung, and the quit must
+// not wait for it for ever.
+constexpr int Lockpatiencems = 5000;
+
+}  // namespace
+
+int lockWaiting(Fileops& ops, int fd, int operation)
+{
+    for (int waited = 0;;) {
+        if (ops.flock(fd, operation | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return 0;
+        if (waited >= Lockpatiencems) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        waited += 5;
+    }
+}
+
+int openLocked(Fileops& ops, const std::string& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ops.open(target, O_RDWR | O_NONBLOCK | O_CLOEXEC, 0);
+        if (fd < 0)
+            return -1;
+        Closer closer(ops, fd);
+        struct stat opened{};
+        if (ops.fstat(fd, opened) != 0)
+            return -1;
+        if (!S_ISREG(opened.st_mode)) {
+            errno = EACCES;
+            return -1;
+        }
+        if (lockWaiting(ops, fd, LOCK_EX) != 0)
+            throw InOutError("File locked");
+        struct stat named{};
+        if (ops.stat(target, named) != 0)
+            return -1;
+        if (sameFile(named, opened))
+            return closer.release();
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+}  // namespace gyrell
