@@ -55,4 +55,17 @@ zcat "$prefix/share/man/man6/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyre
 [ -z "$(zcat "$prefix/share/man/man6/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
   fail "man warns about the manual page"
 
+# The manual names every file --help names, with its default, and describes each variable that moves one.
+zcat "$prefix/share/man/man6/gyrell.6.gz" >"$work/manual"
+"$prefix/libexec/gyrell/gyrell" --help >"$work/help"
+paths="$(grep -oE '(\$[A-Z_]+|~)/[^ )]+[a-z]' "$work/help")"
+[ "$(wc -l <<<"$paths")" -ge 4 ] || fail "--help names fewer files than expected: $paths"
+while read -r path; do
+  grep -qF "$path" "$work/manual" || fail "the manual page does not name $path"
+  case $path in
+    \$*) variable="${path%%/*}"; grep -qx "\.B ${variable#\$}" "$work/manual" ||
+      fail "the manual page does not describe ${variable#\$}" ;;
+  esac
+done <<<"$paths"
+
 echo "PASS"
