@@ -19,7 +19,7 @@ expected="$work/expected"
 {
   echo bin/gyrell
   echo libexec/gyrell/gyrell
-  for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do echo "share/gyrell/sounds/$f"; done
+  for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do echo "share/games/gyrell/sounds/$f"; done
   for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
   echo "share/icons/hicolor/scalable/apps/$id.svg"
   echo "share/applications/$id.desktop"

@@ -3,8 +3,9 @@
 # The Debian package end to end: build it, let lintian judge it (no hardening tags), unpack it into a scratch
 # tree and start the unpacked launcher for a player with a fresh home under its own X server: the no-file
 # notice, the main window, the quit, and the settings file in the player's new directory that the second start
-# reads. Then the same game installed under ~/.local, the box for a home where nothing can be made, and (as
-# root, when no gyrell package is installed already) the package installed, removed and installed again.
+# reads. Then the same game installed under ~/.local, and started again after the player's directory is
+# deleted; the box for a home where nothing can be made; and (as root, when no gyrell package is installed
+# already) the package installed for a player of an older one, removed and installed again.
 # Usage: package_test.sh <build directory> <project version> [screenshot directory]
 set -euo pipefail
 
@@ -90,7 +91,7 @@ play() {
   quit
   [ "$(stat -c %s "$HOME/.local/share/gyrell/gyrell.cfg")" -eq 1300 ] || fail "no 1300-byte gyrell.cfg for $HOME"
   for f in "${sounds[@]}"; do
-    [ "$(readlink -f "$HOME/.local/share/gyrell/$f")" = "$(readlink -f "$share/gyrell/sounds/$f")" ] ||
+    [ "$(readlink -f "$HOME/.local/share/gyrell/$f")" = "$(readlink -f "$share/games/gyrell/sounds/$f")" ] ||
       fail "$f for $HOME does not lead to $share"
   done
 }
@@ -119,6 +120,9 @@ mkdir -p "$HOME"
 cmake --install "$build" --prefix "$HOME/.local" >/dev/null
 play "$HOME/.local/bin/gyrell" first 04-local "$HOME/.local/share"
 play "$HOME/.local/bin/gyrell" again 05-local-second "$HOME/.local/share"
+step "the player's directory deleted to start afresh: the ~/.local installation still has its sounds"
+rm -rf "$HOME/.local/share/gyrell"
+play "$HOME/.local/bin/gyrell" first 05-local-afresh "$HOME/.local/share"
 
 step "the package installed, removed and installed again"
 if [ "$(id -u)" -ne 0 ]; then
@@ -126,14 +130,16 @@ if [ "$(id -u)" -ne 0 ]; then
 elif dpkg-query -W -f='${Status}' gyrell 2>/dev/null | grep -q installed; then
   echo "SKIP: a gyrell package is installed already and stays as it is"
 else
+  # A player of an older package, whose links lead to where its sounds were.
   export HOME="$work/system"
-  mkdir -p "$HOME"
+  mkdir -p "$HOME/.local/share/gyrell"
+  for f in "${sounds[@]}"; do ln -s "/usr/share/gyrell/sounds/$f" "$HOME/.local/share/gyrell/$f"; done
   installed=yes
   dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i"; }
   play /usr/games/gyrell first 06-installed /usr/share
   dpkg -r gyrell >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r"; }
   for f in "${sounds[@]}"; do
-    [ "$(readlink "$HOME/.local/share/gyrell/$f")" = "/usr/share/gyrell/sounds/$f" ] ||
+    [ "$(readlink "$HOME/.local/share/gyrell/$f")" = "/usr/share/games/gyrell/sounds/$f" ] ||
       fail "after the removal $f leads to '$(readlink "$HOME/.local/share/gyrell/$f")'"
   done
   dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i again"; }
