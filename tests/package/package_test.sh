@@ -31,6 +31,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for p in timgm6mb-soundfont libqt6widgets6 libsdl2-2.0-0 libfluidsynth3; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
+# Qt's private interface holds for one Qt release: that one, named once.
+[ "$(grep -oE '(^|, )qt6-base-abi \(= [0-9.]+\)' <<<"$depends" | wc -l)" -eq 1 ] ||
+  fail "the package does not name its Qt release once: $depends"
 
 step "lintian --pedantic"
 # A sanitizer or debug build is not hardened; its package is held to lintian's errors only.
