@@ -83,13 +83,14 @@ bench: build
 .PHONY: package screenshot
 
 # The Debian package, gyrell_<version>_amd64.deb, from a build folder of its own holding only what ships: no
-# tests, no benchmarks, and only the Debian packages that build needs.
+# tests, no benchmarks, and only the Debian packages that build needs. Two runs of one commit give the same
+# bytes; the umask would otherwise show in the modes of the package's outer members.
 PACKAGE_BUILD ?= build-package
 package:
 	@bash scripts/install-deps.sh --build
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+	cd $(PACKAGE_BUILD) && umask 022 && cpack -G DEB
 
 # The picture at the top of the README, from the real game in play under an X server of its own.
 screenshot: build

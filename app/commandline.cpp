@@ -51,6 +51,8 @@ void printHelp()
         "\n"
         "The game keeps its settings, high scores and play time in\n"
         "$XDG_DATA_HOME/gyrell/gyrell.cfg (by default ~/.local/share/gyrell/gyrell.cfg).\n"
+        "The zoom and the colour symbols are kept in\n"
+        "$XDG_CONFIG_HOME/gyrell/view.ini (by default ~/.config/gyrell/view.ini).\n"
         "\n"
         "Report bugs to: <https://github.com/gyrell/gyrell/issues>\n"
         "The Gyrell home page: <https://github.com/gyrell/gyrell>\n",

@@ -84,8 +84,9 @@ QImage withColourSymbols(const QImage& strip)
 {
     QImage out = strip.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&out);
-    // Tiles are square, so the strip's height is the cell size at whatever scale it was drawn.
-    const double cell = out.height();
+    // Sixteen tiles side by side; the strip is taller than a tile by the line under them, so its height is
+    // no tile's size.
+    const double cell = out.width() / 16;
     const double inset = Faceinset * cell / Cellsize;
     const double face = Facesize * cell / Cellsize;
     for (int colour = 1; colour <= 6; ++colour)

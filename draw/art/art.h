@@ -46,6 +46,10 @@ QImage drawIcon(int size);
 // Paints the icon as an s by s square at the origin, on any device (a picture or the scalable icon).
 void paintIcon(QPainter& p, double s);
 
+// The icon's plain form for desktops that tint icons to their theme: the frame and the four blocks in one
+// colour, as an s by s square at the origin.
+void paintSymbolicIcon(QPainter& p, double s, const QColor& colour);
+
 // Copies tile k (1..16) of the strip with its top-left corner at (x, y); the tiles are as wide as the strip
 // is sixteen times.
 void copyTile(QImage& target, const QImage& strip, int k, int x, int y);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace gyrell::art {
@@ -89,6 +90,25 @@ void paintIcon(QPainter& p, double s)
         const QRectF r(pad + (i % 2) * (cell + gap), pad + (i / 2) * (cell + gap), cell, cell);
         glossyBlock(p, r, faces[i], rims[i]);
     }
+}
+
+void paintSymbolicIcon(QPainter& p, double s, const QColor& colour)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    // The frame as a ring, one sixteenth wide, around the same four blocks as the full icon.
+    QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
+    const double edge = s / 16;
+    frame.addRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+    frame.addRoundedRect(QRectF(edge, edge, s - 2 * edge, s - 2 * edge), s * 0.12, s * 0.12);
+    p.drawPath(frame);
+    const double pad = s * 3 / 16, gap = s / 8;
+    const double cell = (s - 2 * pad - gap) / 2;
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(pad + (i % 2) * (cell + gap), pad + (i / 2) * (cell + gap), cell, cell),
+                          cell * 0.2, cell * 0.2);
 }
 
 QImage drawIcon(int size)

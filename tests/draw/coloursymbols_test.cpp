@@ -11,7 +11,9 @@
 #include "coloursymbols.h"
 #include "drawscreen.h"
 #include "grid.h"
+#include "pictures.h"
 #include "prefsdata.h"
+#include "scale.h"
 
 namespace gyrell {
 namespace {
@@ -168,6 +170,37 @@ TEST(Coloursymbols, aSymbolStaysInsideTheFaceItIsGivenAtAnySize)
                 }
             // The symbol fills a fair part of its face at every size.
             EXPECT_GT(inside, size * size / 8) << "size " << size << " colour " << colour;
+        }
+    }
+}
+
+// The symbols as the game draws them onto its tile strip: in the middle of each tile, and inside the tile's
+// socket frame, so none reaches the frame or the next tile. The triangle is taller below its centre than
+// above, so only its sides are held to the middle.
+TEST(Coloursymbols, eachSymbolSitsInTheMiddleOfItsOwnTileAtEveryScale)
+{
+    for (const double factor : {1.0, 1.25, 1.5, 1.5625, 1.75, 2.0, 2.5, 3.0}) {
+        const Scale scale(factor);
+        const QImage plain = tileStrip(scale).convertToFormat(QImage::Format_RGB32);
+        const QImage marked = withColourSymbols(plain);
+        ASSERT_EQ(marked.size(), plain.size());
+        const int cell = scale.cell(), b = scale.unit();
+        std::array<QRect, 6> extent{};
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) == marked.pixel(x, y)) continue;
+                const int tile = x / cell, tx = x % cell;
+                const bool inside = tile < 6 && tx >= 2 * b && tx < cell - b && y >= 2 * b && y < cell - b;
+                ASSERT_TRUE(inside) << "scale " << factor << ": a symbol pixel at " << x << "," << y;
+                extent[static_cast<std::size_t>(tile)] |= QRect(tx, y, 1, 1);
+            }
+        for (int colour = 1; colour <= 6; ++colour) {
+            const QRect& e = extent[static_cast<std::size_t>(colour - 1)];
+            ASSERT_FALSE(e.isEmpty()) << "scale " << factor << " colour " << colour;
+            // Centres of the symbol's pixels and of the tile, in device pixels from the tile's corner.
+            EXPECT_NEAR(e.left() + e.width() / 2.0, cell / 2.0, 0.5) << "scale " << factor << " colour " << colour;
+            if (colour != 2)
+                EXPECT_NEAR(e.top() + e.height() / 2.0, cell / 2.0, 0.5) << "scale " << factor << " colour " << colour;
         }
     }
 }

@@ -36,6 +36,28 @@ board.cfg|2|err|gyrell: extra operand 'board.cfg'|Try 'gyrell --help' for more i
 -- --help|2|err|gyrell: extra operand '--help'|
 CASES
 
+# The whole help: it names both files the game keeps, and the variables that move them.
+"${nodisplay[@]}" "$program" --help >"$work/out"
+diff -u - "$work/out" <<'HELP' || fail "--help says otherwise"
+Usage: gyrell [OPTION]...
+Play The Gyrell, a puzzle and arcade game: fire coloured blocks into the board
+and clear lines of three or more.
+
+      --help     display this help and exit
+      --version  output version information and exit
+
+Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt.
+
+The game keeps its settings, high scores and play time in
+$XDG_DATA_HOME/gyrell/gyrell.cfg (by default ~/.local/share/gyrell/gyrell.cfg).
+The zoom and the colour symbols are kept in
+$XDG_CONFIG_HOME/gyrell/view.ini (by default ~/.config/gyrell/view.ini).
+
+Report bugs to: <https://github.com/gyrell/gyrell/issues>
+The Gyrell home page: <https://github.com/gyrell/gyrell>
+HELP
+
 for option in --help --version; do
   "${nodisplay[@]}" "$program" "$option" >/dev/full 2>"$work/err" && fail "$option to a full disk succeeded"
   grep -qx 'gyrell: write error' "$work/err" || fail "$option to a full disk: $(cat "$work/err")"

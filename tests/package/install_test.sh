@@ -19,9 +19,10 @@ expected="$work/expected"
 {
   echo bin/gyrell
   echo libexec/gyrell/gyrell
-  for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do echo "share/gyrell/sounds/$f"; done
-  for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
+  for f in Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav; do echo "share/games/gyrell/sounds/$f"; done
+  for size in 16 24 32 48 64 128 256 512; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
   echo "share/icons/hicolor/scalable/apps/$id.svg"
+  echo "share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo share/man/man6/gyrell.6.gz
@@ -32,18 +33,74 @@ expected="$work/expected"
 diff -u "$expected" "$work/found" || fail "the installed files differ from the list above"
 
 for f in bin/gyrell libexec/gyrell/gyrell; do [ -x "$prefix/$f" ] || fail "$f is not executable"; done
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256 512; do
   [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size" ] ||
     fail "the ${size}x$size icon has another size"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+# A symbolic icon is recoloured by the desktop, so it must be plain shapes filled with one colour.
+python3 - "$prefix/share/icons/hicolor/symbolic/apps/$id-symbolic.svg" <<'PY' || fail "the symbolic icon is not of one colour"
+import sys, xml.etree.ElementTree as ET
+fills, shapes = set(), 0
+def walk(node, fill, stroke):
+    global shapes
+    tag = node.tag.split('}')[-1]
+    if tag in ('linearGradient', 'radialGradient', 'image', 'text'):
+        sys.exit(f'a {tag} in the symbolic icon')
+    fill, stroke = node.get('fill', fill), node.get('stroke', stroke)
+    if tag in ('path', 'rect', 'circle', 'ellipse', 'polygon'):
+        shapes += 1
+        if stroke != 'none' or fill == 'none':
+            sys.exit(f'a {tag} drawn with stroke {stroke}, fill {fill}')
+        fills.add(fill)
+    for child in node:
+        walk(child, fill, stroke)
+walk(ET.parse(sys.argv[1]).getroot(), 'black', 'none')
+if shapes == 0 or len(fills) != 1:
+    sys.exit(f'{shapes} shapes in the colours {fills}')
+PY
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --no-net --pedantic --strict "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli validate"
 grep -qx 'Exec=gyrell' "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not start the launcher"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metadata launches another desktop entry"
+
+# What software centres show beside the description: where to report bugs, find help and read the code, whom
+# the metadata's keepers hear from, the smallest screen the window fits, the controls, the brand colours for
+# light and dark, and every release of the changelog with its date, newest first, as the changelog has them.
+zcat "$prefix/share/doc/gyrell/changelog.gz" | sed -nE 's/^gyrell \(([^)]+)\).*/\1/p' >"$work/versions"
+zcat "$prefix/share/doc/gyrell/changelog.gz" | sed -nE 's/^ -- .*  (.*)$/\1/p' |
+  while read -r when; do date -u -d "$when" +%F; done >"$work/dates"
+paste -d' ' "$work/versions" "$work/dates" >"$work/releases"
+python3 - "$prefix/share/metainfo/$id.metainfo.xml" "$work/releases" <<'PY' || fail "the metadata is incomplete"
+import sys, xml.etree.ElementTree as ET
+component = ET.parse(sys.argv[1]).getroot()
+problems = []
+urls = {u.get('type'): u.text for u in component.findall('url')}
+for kind in ('homepage', 'bugtracker', 'help', 'vcs-browser'):
+    if not (urls.get(kind) or '').startswith('https://'):
+        problems.append(f'no {kind} address')
+if not (component.findtext('update_contact') or '').strip():
+    problems.append('no update_contact')
+lengths = {d.get('side', 'shortest'): d.get('compare') for d in component.findall('requires/display_length')}
+if lengths != {'shortest': 'ge', 'longest': 'ge'}:
+    problems.append(f'display requirements {lengths}')
+controls = {c.text for c in component.findall('supports/control')}
+if not {'keyboard', 'pointing'} <= controls:
+    problems.append(f'controls {controls}')
+colours = {(c.get('type'), c.get('scheme_preference')) for c in component.findall('branding/color')}
+if colours != {('primary', 'light'), ('primary', 'dark')}:
+    problems.append(f'brand colours {colours}')
+releases = [(r.get('version'), r.get('date')) for r in component.findall('releases/release')]
+changelog = [tuple(line.split()) for line in open(sys.argv[2])]
+if not changelog or releases != changelog:
+    problems.append(f'releases {releases}, changelog {changelog}')
+if problems:
+    sys.exit('; '.join(problems))
+PY
 
 # A version bump must come with a release note in the metadata and the changelog.
 newest="$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)"
@@ -54,5 +111,18 @@ zcat "$prefix/share/man/man6/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyre
   fail "the manual page carries another version"
 [ -z "$(zcat "$prefix/share/man/man6/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
   fail "man warns about the manual page"
+
+# The manual names every file --help names, with its default, and describes each variable that moves one.
+zcat "$prefix/share/man/man6/gyrell.6.gz" >"$work/manual"
+"$prefix/libexec/gyrell/gyrell" --help >"$work/help"
+paths="$(grep -oE '(\$[A-Z_]+|~)/[^ )]+[a-z]' "$work/help")"
+[ "$(wc -l <<<"$paths")" -ge 4 ] || fail "--help names fewer files than expected: $paths"
+while read -r path; do
+  grep -qF "$path" "$work/manual" || fail "the manual page does not name $path"
+  case $path in
+    \$*) variable="${path%%/*}"; grep -qx "\.B ${variable#\$}" "$work/manual" ||
+      fail "the manual page does not describe ${variable#\$}" ;;
+  esac
+done <<<"$paths"
 
 echo "PASS"

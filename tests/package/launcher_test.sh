@@ -35,11 +35,12 @@ launch() {
   args="$(sed -n 2p "$work/log")"
 }
 
-# Every sound in the directory is a link to the given installation's file.
+# Every sound in the directory is a link to the given installation's file, which is there.
 linked() {
   local f
   for f in "${sounds[@]}"; do
-    [ "$(readlink -f "$1/$f")" = "$(readlink -f "$2/share/gyrell/sounds/$f")" ] || fail "$1/$f does not lead to $2"
+    [ -f "$1/$f" ] || fail "$1/$f leads nowhere"
+    [ "$(readlink -f "$1/$f")" = "$(readlink -f "$2/share/games/gyrell/sounds/$f")" ] || fail "$1/$f does not lead to $2"
   done
 }
 
@@ -69,7 +70,7 @@ cmp -s "$dir/gyrell.cfg" "$work/settings" || fail "the launcher touched gyrell.c
 # newer installation's sounds win, and are heard through a link to the launcher too.
 for f in "${sounds[@]}"; do rm "$dir/$f"; echo old >"$dir/$f"; done
 install "$work/two"
-echo new >"$work/two/share/gyrell/sounds/gyrell1.wav"
+echo new >"$work/two/share/games/gyrell/sounds/gyrell1.wav"
 mkdir -p "$work/path"
 ln -s "$work/two/bin/gyrell" "$work/path/gyrell"
 launch "$work/path/gyrell" "$work/home" -
@@ -83,17 +84,31 @@ linked "$dir" "$work/one"
 # Links left by an installation since removed, dangling or (a removed installation in the same folder)
 # pointing to themselves, are replaced too.
 rm -f "$dir/gyrell1.wav" "$dir/gyrell2.wav"
-ln -s "$work/gone/share/gyrell/sounds/gyrell1.wav" "$dir/gyrell1.wav"
+ln -s "$work/gone/share/games/gyrell/sounds/gyrell1.wav" "$dir/gyrell1.wav"
 ln -s gyrell2.wav "$dir/gyrell2.wav"
 launch "$work/one/bin/gyrell" "$work/home" -
 linked "$dir" "$work/one"
 
-# A ~/.local installation: the player's directory and the installation's sounds share a parent, not a folder.
+# Links an older version made to its sounds in share/gyrell/sounds, where they are no more (a package
+# upgraded) or still are (a newer version installed over a ~/.local one), lead to the new place.
+oldplace="$work/one/share/gyrell/sounds"
+for old in gone kept; do
+  [ "$old" = gone ] || { mkdir -p "$oldplace" && for f in "${sounds[@]}"; do echo old >"$oldplace/$f"; done; }
+  for f in "${sounds[@]}"; do ln -sfn "$oldplace/$f" "$dir/$f"; done
+  launch "$work/one/bin/gyrell" "$work/home" -
+  linked "$dir" "$work/one"
+done
+
+# A ~/.local installation: the player's directory and the installation's sounds share a parent, not a folder,
+# so deleting the player's directory to start afresh leaves the installation whole.
 rm -rf "$work/local"
 install "$work/local/.local"
 launch "$work/local/.local/bin/gyrell" "$work/local" -
 [ "$ran" = "$work/local/.local/share/gyrell" ] || fail "the ~/.local installation ran in $ran"
 linked "$ran" "$work/local/.local"
+launch "$work/local/.local/bin/gyrell" "$work/local" -
+linked "$ran" "$work/local/.local"
+rm -rf "$work/local/.local/share/gyrell"
 launch "$work/local/.local/bin/gyrell" "$work/local" -
 linked "$ran" "$work/local/.local"
 

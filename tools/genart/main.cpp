@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time generator of the built-in pictures: writes the tile strip, background, help picture and icons
-// (pictures at fixed sizes, and one scalable drawing).
+// (pictures at fixed sizes, and scalable drawings of the full icon and of its plain, symbolic form).
 #include "art.h"
 
 #include <QDir>
@@ -29,21 +29,22 @@ bool save(const QImage& image, const QString& dir, const QString& name, QSize ex
     return true;
 }
 
-// The same icon once more as a scalable drawing, for desktops that scale it to any size.
-bool saveScalableIcon(const QString& dir)
+// The icon once more as a scalable drawing of `size` CSS pixels, for desktops that scale it to any size.
+template <typename Paint>
+bool saveScalable(const QString& dir, const QString& name, int size, Paint paint)
 {
     QSvgGenerator svg;
-    svg.setFileName(dir + QStringLiteral("/icon.svg"));
-    svg.setSize({256, 256});
-    svg.setViewBox(QRect(0, 0, 256, 256));
-    svg.setResolution(96);  // 256 CSS pixels wide
+    svg.setFileName(dir + QLatin1Char('/') + name);
+    svg.setSize({size, size});
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setResolution(96);  // one CSS pixel to the unit
     svg.setTitle(QStringLiteral("The Gyrell"));
     QPainter p;
     if (!p.begin(&svg)) {
-        std::fprintf(stderr, "genart: cannot write icon.svg\n");
+        std::fprintf(stderr, "genart: cannot write %s\n", qPrintable(name));
         return false;
     }
-    paintIcon(p, 256);
+    paint(p, size);
     return p.end();
 }
 
@@ -70,8 +71,11 @@ int main(int argc, char** argv)
     bool ok = save(strip, out, QStringLiteral("tiles.png"), {320, 21});
     ok = save(drawBackground(strip, family), out, QStringLiteral("background.png"), {640, 400}) && ok;
     ok = save(drawHelpPicture(strip, family), out, QStringLiteral("help.png"), {320, 60}) && ok;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
         ok = save(drawIcon(size), out, QStringLiteral("icon-%1.png").arg(size), {size, size}) && ok;
-    ok = saveScalableIcon(out) && ok;
+    ok = saveScalable(out, QStringLiteral("icon.svg"), 256, [](QPainter& p, int s) { paintIcon(p, s); }) && ok;
+    // Drawn at 16 and in the grey of GNOME's symbolic icons, which desktops recolour to their theme.
+    ok = saveScalable(out, QStringLiteral("icon-symbolic.svg"), 16,
+                      [](QPainter& p, int s) { paintSymbolicIcon(p, s, QColor(0x2e, 0x34, 0x36)); }) && ok;
     return ok ? 0 : 1;
 }
