@@ -62,7 +62,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     setCentralWidget(mainpic_);
     connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) {
         showRingCursor(false);
-        game_.mainpicMouseDown(pixel.x(), pixel.y());
+        game_.pressLauncher(pictureCell(pixel.x(), pixel.y()));
     });
     connect(mainpic_, &Mainpic::moved, this, [this] { showRingCursor(false); });
     access_ = std::make_unique<Accessibleboard>(
@@ -70,7 +70,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         [this](Cellpos launcher) {
             // A press from an assistive technology arrives without a key or mouse event to wake the timer.
             wake();
-            game_.mainpicMouseDown(cellLeft(launcher.column) + Cellsize / 2, cellTop(launcher.row) + Cellsize / 2);
+            game_.pressLauncher(launcher);
         });
     mainpic_->setFocus();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -266,7 +266,7 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         // A held key does not fire on: the Enter that closed a box must not fire when it repeats here.
         if (!event->isAutoRepeat()) {
             showRingCursor(true);
-            game_.mainpicMouseDown(cellLeft(cursor_.column) + Cellsize / 2, cellTop(cursor_.row) + Cellsize / 2);
+            game_.pressLauncher(cursor_);
         }
         event->accept();
         return;
