@@ -14,6 +14,7 @@
 #include "geometry.h"
 #include "gyrellform.h"
 #include "mainpic.h"
+#include "viewsettings.h"
 
 namespace gyrell {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers
     const QImage before = form_->mainpic().picture().copy();
 
     item->trigger();
-    EXPECT_TRUE(form_->view().colourSymbols);
+    EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(loadViewsettings().colourSymbols);
     const QRect cell(cellLeft(5), cellTop(5), Cellsize, Cellsize);
     EXPECT_NE(form_->mainpic().picture().copy(cell), before.copy(cell));
