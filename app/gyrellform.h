@@ -15,7 +15,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace gyrell {
 
