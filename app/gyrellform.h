@@ -45,14 +45,6 @@ public:
     // The record's load and saves, and the end of the program.
     Session& session() { return session_; }
 
-    // For the tests, which set up a game and a record, count and read the ticks, and switch the sound
-    // without the preferences dialog.
-    Game& game() { return game_; }
-    Prefsdata& prefs() { return session_.prefs(); }
-    QTimer& Timer1() { return clock_.timer(); }
-    Mainpic& mainpic() { return *mainpic_; }
-    Soundboard& sound() { return *sound_; }
-
     QAction* New1;
     QAction* Easy;
     QAction* About1;
@@ -86,6 +78,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    // The tests reach these through their Testingform.
+    Game& game() { return game_; }
+    Prefsdata& prefs() { return session_.prefs(); }
+    QTimer& Timer1() { return clock_.timer(); }
+    Mainpic& mainpic() { return *mainpic_; }
+    Soundboard& sound() { return *sound_; }
 
 private:
     void Updategrid();

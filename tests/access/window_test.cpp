@@ -14,6 +14,7 @@
 #include "geometry.h"
 #include "gyrellform.h"
 #include "mainpic.h"
+#include "testingform.h"
 #include "viewsettings.h"
 
 namespace gyrell {
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
         file.close();
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<gyrell::testing::Testingform>();
         form_->Startoperations();
         form_->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -47,7 +48,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<gyrell::testing::Testingform> form_;
 };
 
 TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers)

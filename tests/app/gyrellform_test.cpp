@@ -26,10 +26,12 @@
 #include "modaldriver.h"
 #include "scale.h"
 #include "sessionend.h"
+#include "testingform.h"
 
 using namespace gyrell;
 using gyrell::testing::afterTicks;
 using gyrell::testing::Modalscript;
+using gyrell::testing::Testingform;
 
 namespace {
 
@@ -79,7 +81,7 @@ class GyrellformTest : public QObject {
     // The game's working directory: the five sounds, and a settings file when the test wants one.
     std::unique_ptr<QTemporaryDir> dir_;
     QString home_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<Testingform> form_;
     int ticks_ = 0;
 
     void enterGameDir(const Prefsdata* file)
@@ -100,7 +102,7 @@ class GyrellformTest : public QObject {
     void startWindow(const Prefsdata& file, Fileops* fileops = nullptr)
     {
         enterGameDir(&file);
-        form_ = std::make_unique<TGyrellform>(fileops);
+        form_ = std::make_unique<Testingform>(fileops);
         connect(&form_->Timer1(), &QTimer::timeout, this, [this] { ++ticks_; });
         form_->Startoperations();
         form_->createDialogs();
@@ -431,7 +433,7 @@ private slots:
     void theActiveFlagStartsTrueAndFollowsTheActivationNotices()
     {
         enterGameDir(nullptr);
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         QVERIFY(form_->isActive());
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!form_->isActive());
@@ -561,7 +563,7 @@ private slots:
     void withoutAFileTheNoticeComesFirstWithTheTimerHeld()
     {
         enterGameDir(nullptr);
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         bool heldWhileOpen = false;
         bool windowHidden = false;
         Modalscript script;
@@ -592,7 +594,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("short", 5);
         out.close();
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         Modalscript script;
         script.then(clickOk);
         form_->Startoperations();

@@ -16,10 +16,12 @@
 #include "mainpic.h"
 #include "modaldriver.h"
 #include "scale.h"
+#include "testingform.h"
 #include "viewsettings.h"
 #include "zoom.h"
 
 using namespace gyrell;
+using gyrell::testing::Testingform;
 
 namespace {
 
@@ -32,11 +34,11 @@ class ZoomTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString home_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<Testingform> form_;
 
     void startWindow()
     {
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         form_->Startoperations();
         form_->createDialogs();
         form_->showCentred();
