@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: it holds the game, the playfield picture, the tick timer, the sound and the menu, and
-// runs the start and the end of the program.
+// The main window: it holds the game, the playfield picture, the tick clock, the sound and the menu, and
+// is the front end the rules talk to.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QTimer>
 #include <memory>
 
-#include "configfile.h"
 #include "frontend.h"
 #include "game.h"
-#include "playtime.h"
-#include "prefsdata.h"
 #include "random.h"
 #include "ring.h"
-#include "viewsettings.h"
+#include "session.h"
+#include "tickclock.h"
 
 class QAction;
 class QMenu;
@@ -29,18 +25,7 @@ class Soundboard;
 class TPreferencesdialog;
 class TNewhigh;
 class THelpdialog;
-class Zoom;
-
-// The rules ask for a 1 ms timer. The original window timer really ticked at the system clock's 15.6 ms,
-// and the pace players knew (a 16 s countdown at level 1, a block crossing the board in a quarter second)
-// comes from that, so one tick is 16 ms.
-inline constexpr int Tickperiod = 16;
-// The interval the rules ask for when they mean the normal tick.
-inline constexpr int Normalinterval = 1;
-
-inline constexpr const char* Nofilenotice =
-    "There is no configuration file in the current directly, so sound and music have been deactivated.  "
-    "To activate them, open the GAME menu and select PREFERENCES.";
+class Viewmenu;
 
 class TGyrellform : public QMainWindow, public Frontend {
     Q_OBJECT
@@ -57,27 +42,13 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
-    Game& game() { return game_; }
-    Prefsdata& prefs() { return prefs_; }
-    QTimer& Timer1() { return timer_; }
-    Mainpic& mainpic() { return *mainpic_; }
-    // The launcher the arrow keys have reached, and whether its outline shows.
-    Cellpos ringCursor() const { return cursor_; }
-    bool ringCursorShown() const { return cursorShown_; }
-    Soundboard& sound() { return *sound_; }
+    // The record's load and saves, and the end of the program.
+    Session& session() { return session_; }
+
     QAction* New1;
     QAction* Easy;
     QAction* About1;
     QAction* Quit1;
-    // Options beyond the game itself; each adds its own items here.
-    QMenu* View1;
-    Viewsettings& view() { return view_; }
-    // Keeps the view options for the next run.
-    void saveView();
-    // The window's size in percent of the game's own, as the View menu's zoom sets it; the picture is drawn
-    // anew at that size times the screen's pixel ratio, and the window is centred again.
-    void setZoom(int percent);
-    Zoom& zoom() { return *zoom_; }
 
     // Menu handlers.
     void Restart();
@@ -86,22 +57,11 @@ public:
     // The quit sequence; runs once, then reports quitDone.
     void Quit1Click();
 
-    // The session ends without Quit (a signal, the desktop session, the window destroyed): the record is
-    // saved as the quit would save it, no box is shown, and quitDone follows. Once only, and nothing once
-    // the quit has saved.
-    void endWithoutBoxes();
-    // Only the save of endWithoutBoxes, for a process about to be ended by Qt. A score still waiting for a
-    // name, or the running game's when it earns a place, is entered under the name confirmed last.
-    void saveWithoutBoxes();
-    // Saves the record as it stands, with the play time so far, while the game goes on.
-    void saveProgress();
-
 signals:
-    // The quit sequence has run to its end: the program ends with status 0.
+    // The session has ended, by the quit or without it: the program ends with status 0.
     void quitDone();
 
 public:
-
     // Frontend
     void setTimerEnabled(bool on) override;
     void setTimerInterval(int milliseconds) override;
@@ -115,52 +75,50 @@ public:
     void highscoreEntered() override;
     bool isActive() override;
 
-    // The timer sleeps after a tick that changed nothing, until the player does something.
-    bool resting() const { return resting_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The tests reach these through their Testingform.
+    Game& game() { return game_; }
+    Prefsdata& prefs() { return session_.prefs(); }
+    QTimer& Timer1() { return clock_.timer(); }
+    Mainpic& mainpic() { return *mainpic_; }
+    Soundboard& sound() { return *sound_; }
 
 private:
     void Updategrid();
-    void wake();
-    void endRest();
     void checkprefs();
     void createMenu();
+    void pressCursor();
     void showRingCursor(bool shown);
+    // The window's size in percent of the game's own, as the View menu's zoom sets it; the picture is drawn
+    // anew at that size times the screen's pixel ratio.
     void applyScale();
+    void setZoom();
+    void finish();
 
-    // Declaration order is construction order: the game refers to the record, the random source and to
-    // this window as its front end.
-    Prefsdata prefs_{};
+    // Declaration order is construction order: the game is built on the session's record, with the random
+    // source and this window as its front end.
     Random random_;
+    Session session_;
     Game game_;
-    Systemclock clock_;
-    std::unique_ptr<Configfile> configfile_;
+    Tickclock clock_;
+    Viewmenu* viewmenu_;
     std::unique_ptr<Playfield> playfield_;
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
     std::unique_ptr<Accessibleboard> access_;
-    QTimer timer_;
-    QMenu* Game1;
     TPreferencesdialog* Preferencesdialog = nullptr;
     TNewhigh* Newhigh = nullptr;
     THelpdialog* Helpdialog = nullptr;
-    bool quitting_ = false;
-    // The quit has added this run's play time to the record.
-    bool accumulated_ = false;
-    // The record has been saved for the last time; no box shows any more.
-    bool ended_ = false;
     // Follows the system's activation notices from a start of true, so that the game runs even where no
     // window manager ever gives the new window the focus.
     bool active_ = true;
-    bool resting_ = false;
+    // The launcher the arrow keys have reached; its outline shows from the first arrow key until the
+    // pointer moves.
     Cellpos cursor_ = Ringstart;
-    Viewsettings view_ = loadViewsettings();
     bool cursorShown_ = false;
-    Zoom* zoom_ = nullptr;
     bool drawn_ = false;   // a drawing step has covered the splash
 };
 

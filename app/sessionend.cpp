@@ -77,9 +77,10 @@ Sessionend::Sessionend(TGyrellform& form) : form_(form)
     }
 
     // The desktop session asks for the data first and may still be cancelled: the game plays on, saved.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, &form_, [this](QSessionManager&) { form_.saveProgress(); });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, &form_.session(),
+            [this](QSessionManager&) { form_.session().saveProgress(); });
     // The event loop ends without the quit sequence, for instance when the session manager says so.
-    connect(qApp, &QCoreApplication::aboutToQuit, &form_, [this] { form_.endWithoutBoxes(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, &form_.session(), [this] { form_.session().endWithoutBoxes(); });
 
     current = this;
     previousHandler = qInstallMessageHandler(messageHandler);
@@ -115,7 +116,7 @@ void Sessionend::readSignal()
     unsigned char byte = 0;
     if (::read(pipe_[0], &byte, 1) != 1 || signal_ != 0) return;
     signal_ = byte;
-    form_.endWithoutBoxes();
+    form_.session().endWithoutBoxes();
 }
 
 bool Sessionend::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -127,7 +128,7 @@ bool Sessionend::nativeEventFilter(const QByteArray& eventType, void* message, q
     // Only a window Qt still holds was destroyed by someone else; one Qt recreates itself is gone from it
     // before the notice comes. Acted on after this event, outside Qt's own handling of it.
     if (destroyed->window != form_.internalWinId()) return false;
-    QMetaObject::invokeMethod(&form_, &TGyrellform::endWithoutBoxes, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&form_.session(), &Session::endWithoutBoxes, Qt::QueuedConnection);
     return false;
 }
 
@@ -135,7 +136,7 @@ void Sessionend::messageHandler(QtMsgType type, const QMessageLogContext& contex
 {
     if (current && endsTheProcess(type, text)) {
         if (QThread::currentThread() == qApp->thread()) {
-            current->form_.saveWithoutBoxes();
+            current->form_.session().saveWithoutBoxes();
         } else if (!displayLost.exchange(true)) {
             // Qt's Wayland thread reports the broken connection and ends the process right after. The game
             // belongs to the main thread, which is usually waiting for events: it saves, and this thread
@@ -145,7 +146,7 @@ void Sessionend::messageHandler(QtMsgType type, const QMessageLogContext& contex
             QMetaObject::invokeMethod(
                 qApp,
                 [self, saved] {
-                    if (current == self) self->form_.saveWithoutBoxes();
+                    if (current == self) self->form_.session().saveWithoutBoxes();
                     saved->release();
                 },
                 Qt::QueuedConnection);

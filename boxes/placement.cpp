@@ -76,4 +76,10 @@ void centreOnScreen(QWidget& window)
     if (frameOf(window) == window.geometry()) new Framewatch(window);
 }
 
+QPoint besideFrame(const QWidget& window, QPoint offset)
+{
+    const bool placedByClient = QGuiApplication::platformName() == QLatin1String("xcb");
+    return (placedByClient ? window.geometry().topLeft() : frameOf(window).topLeft()) + offset;
+}
+
 }  // namespace gyrell

@@ -2,6 +2,8 @@
 // Where the game's windows stand on the screen.
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
 namespace gyrell {
@@ -11,5 +13,10 @@ namespace gyrell {
 // framed the window, so until the frame is known the client area is centred, and the first move that
 // reveals the frame centres the window once more.
 void centreOnScreen(QWidget& window);
+
+// Where to move a box not shown yet so that its frame stands `offset` from the window's frame. On X11 a
+// window never shown is placed by its client area, so there the box goes by the window's client area and
+// its frame, like the window's, follows.
+QPoint besideFrame(const QWidget& window, QPoint offset);
 
 }  // namespace gyrell

@@ -38,8 +38,9 @@ public:
     void Shiftqueue();
 
     // Launching and flight.
-    static Cellpos Pixeltocell(int x, int y);
-    void mainpicMouseDown(int x, int y);
+    // The player's press on a cell (pictureCell gives the one under a pixel): a launcher fires, any other
+    // cell does nothing.
+    void pressLauncher(Cellpos cell);
     void Presslauncher(int column, int row);
     void Fireblock(std::int8_t column, std::int8_t row);
     void Gamestep(bool active);

@@ -12,3 +12,13 @@ inline constexpr int cellLeft(int column) { return Ringorigin + Cellsize * colum
 inline constexpr int cellTop(int row) { return Ringorigin + Cellsize * row; }
 
 }  // namespace gyrell
+
+#include "grid.h"
+
+namespace gyrell {
+
+// The cell under a picture pixel. Integer division truncates toward zero, so the pixels just left of and
+// above the ring map to 0 too; pixels off the board give cells off it.
+inline constexpr Cellpos pictureCell(int x, int y) { return {(x - Ringorigin) / Cellsize, (y - Ringorigin) / Cellsize}; }
+
+}  // namespace gyrell

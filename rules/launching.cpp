@@ -2,7 +2,6 @@
 // Turning a press or a spent countdown into a block in flight, and moving that block one cell per tick.
 
 #include "game.h"
-#include "geometry.h"
 #include "ring.h"
 
 namespace gyrell {
@@ -13,15 +12,8 @@ constexpr std::int32_t Autolaunchpenalty = 5;
 
 }  // namespace
 
-Cellpos Game::Pixeltocell(int x, int y)
+void Game::pressLauncher(Cellpos cell)
 {
-    // Integer division truncates toward zero, so the pixels just left of and above the ring map to 0 too.
-    return {(x - Ringorigin) / Cellsize, (y - Ringorigin) / Cellsize};
-}
-
-void Game::mainpicMouseDown(int x, int y)
-{
-    const Cellpos cell = Pixeltocell(x, y);
     if (isBorder(cell.column, cell.row)) Presslauncher(cell.column, cell.row);
 }
 

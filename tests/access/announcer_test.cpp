@@ -25,7 +25,7 @@ std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
     Grid grid = t.game.grid;
     Gamestate state = t.game.state;
     if (press.column >= 0)
-        t.game.mainpicMouseDown(cellLeft(press.column) + Cellsize / 2, cellTop(press.row) + Cellsize / 2);
+        t.game.pressLauncher(press);
     std::vector<std::string> said;
     for (int i = 0; i < ticks; ++i) {
         t.tick();
@@ -128,7 +128,7 @@ TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
         t.tick();
         tell();
     };
-    t.game.mainpicMouseDown(cellLeft(5) + 10, cellTop(0) + 10);
+    t.game.pressLauncher({5, 0});
     for (int i = 0; i < 12; ++i) {
         t.tick();
         tell();

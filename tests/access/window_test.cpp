@@ -14,6 +14,8 @@
 #include "geometry.h"
 #include "gyrellform.h"
 #include "mainpic.h"
+#include "testingform.h"
+#include "viewsettings.h"
 
 namespace gyrell {
 namespace {
@@ -33,7 +35,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
         file.close();
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<gyrell::testing::Testingform>();
         form_->Startoperations();
         form_->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -46,7 +48,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<gyrell::testing::Testingform> form_;
 };
 
 TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers)
@@ -61,7 +63,7 @@ TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers
     const QImage before = form_->mainpic().picture().copy();
 
     item->trigger();
-    EXPECT_TRUE(form_->view().colourSymbols);
+    EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(loadViewsettings().colourSymbols);
     const QRect cell(cellLeft(5), cellTop(5), Cellsize, Cellsize);
     EXPECT_NE(form_->mainpic().picture().copy(cell), before.copy(cell));

@@ -26,10 +26,12 @@
 #include "modaldriver.h"
 #include "scale.h"
 #include "sessionend.h"
+#include "testingform.h"
 
 using namespace gyrell;
 using gyrell::testing::afterTicks;
 using gyrell::testing::Modalscript;
+using gyrell::testing::Testingform;
 
 namespace {
 
@@ -79,7 +81,7 @@ class GyrellformTest : public QObject {
     // The game's working directory: the five sounds, and a settings file when the test wants one.
     std::unique_ptr<QTemporaryDir> dir_;
     QString home_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<Testingform> form_;
     int ticks_ = 0;
 
     void enterGameDir(const Prefsdata* file)
@@ -100,7 +102,7 @@ class GyrellformTest : public QObject {
     void startWindow(const Prefsdata& file, Fileops* fileops = nullptr)
     {
         enterGameDir(&file);
-        form_ = std::make_unique<TGyrellform>(fileops);
+        form_ = std::make_unique<Testingform>(fileops);
         connect(&form_->Timer1(), &QTimer::timeout, this, [this] { ++ticks_; });
         form_->Startoperations();
         form_->createDialogs();
@@ -297,8 +299,7 @@ private slots:
         file.Music = 0;
         startWindow(file);
         Game& game = form_->game();
-        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
-        QVERIFY(!form_->Timer1().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->Timer1().isActive(), 5000);
         const int asleep = ticks_;
         QTest::qWait(100);
         QCOMPARE(ticks_, asleep);
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(form_->Timer1().isActive());
         QTRY_COMPARE_WITH_TIMEOUT(game.state.Flightblock, std::int8_t{0}, 5000);
         QVERIFY2(ticks_ - asleep >= 17, qPrintable(QString::number(ticks_ - asleep)));   // one a cell across the board
-        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->Timer1().isActive(), 5000);
 
         // Music on: the tune loops from the ticks, so they never stop.
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
@@ -324,7 +325,8 @@ private slots:
         form_->sound().checkprefs(form_->prefs());
         QTest::qWait(200);
         QVERIFY(form_->Timer1().isActive());
-        QVERIFY(!form_->resting());
+        const int ticking = ticks_;
+        QTRY_VERIFY(ticks_ > ticking);
     }
 
     // The rules hold the timer over a rest: an input that comes then must not start it again.
@@ -333,7 +335,7 @@ private slots:
         Prefsdata file = defaults(Gamestyle::Strategic);
         file.Music = 0;
         startWindow(file);
-        QTRY_VERIFY_WITH_TIMEOUT(form_->resting(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->Timer1().isActive(), 5000);
         form_->setTimerEnabled(false);
         QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
         QVERIFY(!form_->Timer1().isActive());
@@ -375,12 +377,11 @@ private slots:
     {
         startWindow(defaults(Gamestyle::Strategic));
         Mainpic& pic = form_->mainpic();
-        QVERIFY(!form_->ringCursorShown());
+        QVERIFY(pic.outline().isNull());
         QCOMPARE(pic.shown(), pic.picture());
 
         QTest::keyClick(form_->windowHandle(), Qt::Key_Left);
-        QVERIFY(form_->ringCursorShown());
-        QCOMPARE(form_->ringCursor(), (Cellpos{7, 0}));
+        QCOMPARE(pic.outline(), pic.scale().cellRect(7, 0));
         form_->setTimerEnabled(false);   // from here the picture holds still
         QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
         const QRect cell = pic.scale().cellRect(8, 0);
@@ -395,7 +396,7 @@ private slots:
         QVERIFY(pic.shown().pixel(cell.topLeft()) != pic.picture().pixel(cell.topLeft()));
 
         QTest::mouseMove(form_->windowHandle(), form_->mainpic().mapTo(form_.get(), QPoint(150, 150)));
-        QTRY_VERIFY(!form_->ringCursorShown());
+        QTRY_VERIFY(pic.outline().isNull());
         QCOMPARE(pic.shown(), pic.picture());
         if (pic.devicePixelRatioF() == 1.0)
             QCOMPARE(pic.grab().toImage().convertToFormat(QImage::Format_RGB32), pic.picture());
@@ -432,7 +433,7 @@ private slots:
     void theActiveFlagStartsTrueAndFollowsTheActivationNotices()
     {
         enterGameDir(nullptr);
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         QVERIFY(form_->isActive());
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!form_->isActive());
@@ -562,7 +563,7 @@ private slots:
     void withoutAFileTheNoticeComesFirstWithTheTimerHeld()
     {
         enterGameDir(nullptr);
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         bool heldWhileOpen = false;
         bool windowHidden = false;
         Modalscript script;
@@ -593,7 +594,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("short", 5);
         out.close();
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         Modalscript script;
         script.then(clickOk);
         form_->Startoperations();
@@ -820,6 +821,34 @@ private slots:
         compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
         QCOMPARE(saved.Strategicscores.place(1).name(), std::string_view("Cy"));
         QVERIFY(saved.Playtime > 1.5);
+    }
+
+    // A signal behind the quit's play-time box saves the play time that box tells, without the time the box
+    // stood added once more; the box closes, and the quit goes no further.
+    void aSignalBehindThePlayTimeBoxSavesTheQuitsPlayTime()
+    {
+        startScoring(0);
+        std::signal(SIGTERM, SIG_DFL);
+        Sessionend sessionend(*form_);
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        int behindPlaytime = 0;
+        Modalscript script;
+        script.then(afterTicks(ticks_, 10, behindPlaytime, [](QDialog& box) {
+            if (box.property("raised").isNull()) {
+                box.setProperty("raised", true);
+                std::raise(SIGTERM);
+            }
+            return false;
+        }));
+        QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(sessionend.endingSignal(), SIGTERM);
+        QCOMPARE(script.unscripted, 0);
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY(script.seen[0].text.startsWith("You have been playing the Gyrell for "));
+        QVERIFY(!form_->Timer1().isActive());
+        QVERIFY(form_->prefs().Playtime > 1.5);
+        QCOMPARE(readFile("gyrell.cfg").Playtime, form_->prefs().Playtime);
     }
 
     // Qt ends the process right after its message of a lost display: the record is on disk before it.

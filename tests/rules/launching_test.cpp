@@ -5,6 +5,7 @@
 #include <map>
 
 #include "fakefrontend.h"
+#include "geometry.h"
 
 namespace gyrell::testing {
 namespace {
@@ -21,7 +22,7 @@ struct Launchtable : Table {
     }
 };
 
-TEST(Pixeltocell, truncatesTowardZero)
+TEST(PictureCell, truncatesTowardZero)
 {
     const struct {
         int pixel;
@@ -29,8 +30,8 @@ TEST(Pixeltocell, truncatesTowardZero)
     } cases[] = {{0, -1}, {1, 0}, {19, 0}, {20, 0}, {39, 0}, {40, 1}, {359, 16}, {360, 17}, {379, 17},
                  {380, 18}, {399, 18}, {400, 19}, {639, 30}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Game::Pixeltocell(c.pixel, 200).column, c.cell) << c.pixel;
-        EXPECT_EQ(Game::Pixeltocell(200, c.pixel).row, c.cell) << c.pixel;
+        EXPECT_EQ(pictureCell(c.pixel, 200).column, c.cell) << c.pixel;
+        EXPECT_EQ(pictureCell(200, c.pixel).row, c.cell) << c.pixel;
     }
 }
 
@@ -49,7 +50,7 @@ TEST(Press, onTheTopLeftCornerFiresDiagonallyAndOutsideTheRingDoesNothing)
     for (const auto& c : cases) {
         Launchtable t;
         const Grid before = t.game.grid;
-        t.game.mainpicMouseDown(c.x, c.y);
+        t.game.pressLauncher(pictureCell(c.x, c.y));
         if (!c.fires) {
             EXPECT_EQ(t.game.grid, before) << c.x << "," << c.y;
             EXPECT_EQ(t.game.state.Flightblock, 0);

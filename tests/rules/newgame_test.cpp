@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakefrontend.h"
+#include "geometry.h"
 
 namespace gyrell::testing {
 namespace {
@@ -418,7 +419,7 @@ TEST(HandEditedSettings, extremeValuesPlayWithoutOverflow)
             t.game.Restart();
             t.prefs.Training = 0;
             for (int i = 0; i < 400; ++i) {
-                if (i % 7 == 0) t.game.mainpicMouseDown(10, 20 + (i * 13) % 360);
+                if (i % 7 == 0) t.game.pressLauncher(pictureCell(10, 20 + (i * 13) % 360));
                 t.tick();
             }
             for (int c = 1; c <= 16; ++c)

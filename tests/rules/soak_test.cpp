@@ -215,15 +215,15 @@ private:
     {
         ++totals_.presses;
         if (chance(2)) {
-            game_.mainpicMouseDown(static_cast<int>(rng_() % 640), static_cast<int>(rng_() % 400));
+            game_.pressLauncher(pictureCell(static_cast<int>(rng_() % 640), static_cast<int>(rng_() % 400)));
         } else {
             // Somewhere on the ring of launchers and the frame just around it.
             const int along = static_cast<int>(rng_() % 400);
             const int across = chance(2) ? static_cast<int>(rng_() % 40) : 360 + static_cast<int>(rng_() % 40);
             if (chance(2))
-                game_.mainpicMouseDown(along, across);
+                game_.pressLauncher(pictureCell(along, across));
             else
-                game_.mainpicMouseDown(across, along);
+                game_.pressLauncher(pictureCell(across, along));
         }
     }
 
@@ -251,7 +251,7 @@ private:
             if (cells > bestCells) best = c * Gridsize + r, bestCells = cells;
         }
         if (best < 0) return press();
-        game_.mainpicMouseDown(cellLeft(best / Gridsize) + Cellsize / 2, cellTop(best % Gridsize) + Cellsize / 2);
+        game_.pressLauncher({best / Gridsize, best % Gridsize});
     }
 
     void newGame()

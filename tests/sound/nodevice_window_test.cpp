@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "gyrellform.h"
 #include "modaldriver.h"
 #include "prefsdata.h"
 #include "soundboard.h"
+#include "testingform.h"
 
 using namespace gyrell;
 using gyrell::testing::Modalscript;
@@ -43,7 +43,7 @@ private slots:
             return true;
         });
         {
-            TGyrellform form;
+            testing::Testingform form;
             QVERIFY(!form.sound().deviceAvailable());
             form.Startoperations();
             form.createDialogs();

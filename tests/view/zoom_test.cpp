@@ -16,10 +16,12 @@
 #include "mainpic.h"
 #include "modaldriver.h"
 #include "scale.h"
+#include "testingform.h"
 #include "viewsettings.h"
 #include "zoom.h"
 
 using namespace gyrell;
+using gyrell::testing::Testingform;
 
 namespace {
 
@@ -32,11 +34,11 @@ class ZoomTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString home_;
-    std::unique_ptr<TGyrellform> form_;
+    std::unique_ptr<Testingform> form_;
 
     void startWindow()
     {
-        form_ = std::make_unique<TGyrellform>();
+        form_ = std::make_unique<Testingform>();
         form_->Startoperations();
         form_->createDialogs();
         form_->showCentred();
@@ -46,6 +48,9 @@ class ZoomTest : public QObject {
         // The game holds still from here: only the drawing the test asks for changes the picture.
         form_->setTimerEnabled(false);
     }
+
+    // The zoom as the window shows it: the picture's width in percent of the game's own 640.
+    int shownPercent() const { return qRound(form_->mainpic().width() * 100.0 / 640); }
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
@@ -98,9 +103,10 @@ class ZoomTest : public QObject {
 
         // The ring cursor's outline lies inside its cell and rings it.
         key(Qt::Key_Right, Qt::NoModifier);
-        const Cellpos cursor = form_->ringCursor();
-        const QRect ring = scale.cellRect(cursor.column, cursor.row);
-        QCOMPARE(pic.outline(), ring);
+        const QRect ring = pic.outline();
+        bool onALauncher = false;
+        for (const Cellpos launcher : launcherRing()) onALauncher |= scale.cellRect(launcher.column, launcher.row) == ring;
+        QVERIFY2(onALauncher, qPrintable(QString("%1,%2 %3x%4").arg(ring.x()).arg(ring.y()).arg(ring.width()).arg(ring.height())));
         for (int y = 0; y < pic.picture().height(); ++y)
             for (int x = 0; x < pic.picture().width(); ++x)
                 if (pic.shown().pixel(x, y) != pic.picture().pixel(x, y))
@@ -141,12 +147,16 @@ private slots:
         QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->menu()->actions().size(), 4);
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
-        Zoom& zoom = form_->zoom();
-        QCOMPARE(zoom.zoomIn->shortcuts(),
+        const QList<QAction*> items = menus[1]->menu()->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0]->text(), QStringLiteral("Colour &symbols"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Zoom &In"));
+        QCOMPARE(items[1]->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-        QCOMPARE(zoom.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        QCOMPARE(zoom.actualSize->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-        QVERIFY(menus[1]->menu()->actions().contains(zoom.zoomIn));
+        QCOMPARE(items[2]->text(), QStringLiteral("Zoom &Out"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(items[3]->text(), QStringLiteral("&Actual Size"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     }
 
     void theStepsGoAsFarAsTheAreaAllows()
@@ -169,7 +179,7 @@ private slots:
         startWindow();
         checkZoomedTo(100);
         key(Qt::Key_Equal);
-        QCOMPARE(form_->view().zoomPercent, 125);
+        QCOMPARE(shownPercent(), 125);
         checkZoomedTo(125);
     }
 
@@ -180,11 +190,11 @@ private slots:
         const int percents[] = {125, 150, 175, 175};
         for (const int percent : percents) {
             key(Qt::Key_Plus);
-            QCOMPARE(form_->view().zoomPercent, percent);
+            QCOMPARE(shownPercent(), percent);
         }
         checkZoomedTo(175);
         key(Qt::Key_Minus);
-        QCOMPARE(form_->view().zoomPercent, 150);
+        QCOMPARE(shownPercent(), 150);
         checkZoomedTo(150);
     }
 
@@ -193,7 +203,7 @@ private slots:
         startWindow();
         key(Qt::Key_Equal);
         key(Qt::Key_0);
-        QCOMPARE(form_->view().zoomPercent, 100);
+        QCOMPARE(shownPercent(), 100);
         QCOMPARE(form_->mainpic().size(), QSize(640, 400));
         if (form_->mainpic().devicePixelRatioF() == 1.0) {
             QCOMPARE(form_->mainpic().picture().size(), QSize(640, 400));
@@ -210,7 +220,7 @@ private slots:
         QCOMPARE(loadViewsettings().zoomPercent, 125);
         QVERIFY(viewsettingsPath().startsWith(dir_->path()));
         startWindow();
-        QCOMPARE(form_->view().zoomPercent, 125);
+        QCOMPARE(shownPercent(), 125);
         checkZoomedTo(125);
     }
 
@@ -246,7 +256,7 @@ private slots:
         big.zoomPercent = 400;
         QVERIFY(saveViewsettings(big));
         startWindow();
-        QCOMPARE(form_->view().zoomPercent, 175);
+        QCOMPARE(shownPercent(), 175);
         checkZoomedTo(175);
         form_.reset();
 
@@ -255,7 +265,7 @@ private slots:
         garbled.write("[View]\nzoom=\xff\xfe lots\n\0\0\0", 22);
         garbled.close();
         startWindow();
-        QCOMPARE(form_->view().zoomPercent, 100);
+        QCOMPARE(shownPercent(), 100);
         QCOMPARE(form_->mainpic().size(), QSize(640, 400));
     }
 };

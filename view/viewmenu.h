@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The View menu: the colour symbols and the zoom, and the view settings that keep them from run to run.
+#pragma once
+
+#include <QObject>
+
+#include "viewsettings.h"
+
+class QMenu;
+class QWidget;
+
+namespace gyrell {
+
+class Zoom;
+
+class Viewmenu : public QObject {
+    Q_OBJECT
+public:
+    // Loads the settings kept from the last run. The window is the one whose picture zooms.
+    explicit Viewmenu(QWidget& window);
+
+    // In percent of the game's own size.
+    int zoomPercent() const { return view_.zoomPercent; }
+    bool colourSymbols() const { return view_.colourSymbols; }
+
+    // Adds Colour symbols, Zoom In, Zoom Out and Actual Size to the menu.
+    void fill(QMenu& menu);
+    // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
+    bool fitScreen();
+
+signals:
+    // The player chose; each is saved once the window has followed it.
+    void zoomChanged(int percent);
+    void colourSymbolsChanged(bool on);
+
+private:
+    QWidget& window_;
+    Viewsettings view_ = loadViewsettings();
+    Zoom* zoom_ = nullptr;
+};
+
+}  // namespace gyrell
