@@ -92,9 +92,9 @@ void Session::endWithoutBoxes()
 
 void Session::saveProgress()
 {
-    // From the quit on, the quit's own save is the one that counts; should this one fail, the quit saves
-    // again and says so in a box.
-    if (phase_ == Phase::Playing) write(withPlaytime(), nullptr);
+    // The name entered at the quit is saved at once too, before the play-time box that a kill may never let
+    // close; from the tally on, the quit's own save is the one that counts, and says a failure in a box.
+    if (phase_ < Phase::Tallied) write(withPlaytime(), nullptr);
 }
 
 Playtimeaccumulation Session::runSoFar() const

@@ -59,7 +59,8 @@ public:
     // Only the save of endWithoutBoxes, for a process about to be ended by Qt. A score still waiting for a
     // name, or the running game's when it earns a place, is entered under the name confirmed last.
     void saveWithoutBoxes();
-    // Saves the record as it stands, with the play time so far, while the game goes on.
+    // Saves the record as it stands, with the play time so far, while the game goes on and while the quit
+    // enters its score.
     void saveProgress();
 
 signals:

@@ -743,6 +743,28 @@ private slots:
         QCOMPARE(form_->prefs().Playtime, 1.5);
     }
 
+    // A kill while the quit's play-time box is open must not take the name just entered: it is on disk first.
+    void aHighScoreEnteredAtTheQuitIsOnDiskBeforeThePlayTimeBox()
+    {
+        startScoring(11);
+        Prefsdata behindBox{};
+        Modalscript script;
+        script.then([](QDialog& box) { return enterName(box, "Quitter"); });
+        script.then([&behindBox](QDialog& box) {
+            behindBox = readFile("gyrell.cfg");
+            return clickOk(box);
+        });
+        QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(script.done());
+        QVERIFY(script.seen[1].text.startsWith("You have been playing the Gyrell for "));
+        compareTable(behindBox.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(behindBox.Strategicscores.place(1).name(), std::string_view("Quitter"));
+        QVERIFY(behindBox.Playtime > 1.5);
+        const Prefsdata saved = readFile("gyrell.cfg");
+        compareTable(saved.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(saved.Playtime, form_->prefs().Playtime);
+    }
+
     // The quit enters the game, then shows the play-time box with the game ticking behind it: the game over
     // that comes there enters the same game no second time.
     void aGameOverBehindThePlayTimeBoxEntersNothingMore()
