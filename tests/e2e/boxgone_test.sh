@@ -24,15 +24,7 @@ step "a strategic game with 0 points at place 5 of its table"
 dir="$work/game"
 mkdir -p "$dir"
 cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
-python3 - "$dir/gyrell.cfg" <<'PY'
-import struct, sys
-def table(names, points):
-    return b''.join(struct.pack('<B120s3xi', len(n), n.encode('cp1252'), p) for n, p in zip(names, points))
-record = struct.pack('<BBBxid i', 0, 0, 0, 1, 0.0, 1)
-record += table(['Ann', 'Bo', 'Cy', 'Di', 'Ed'], [50, 40, 30, 20, 0])
-record += table(['Al', 'Bea', 'Cal', 'Dot', 'Eve'], [10, 6, 4, 2, 0])
-open(sys.argv[1], 'wb').write(record)
-PY
+python3 "$here/record.py" write "$dir/gyrell.cfg" 0 0 1
 # The seed gives a board on which the launcher at (0, 10) makes a line.
 (cd "$dir" && GYRELL_SEED=1 exec "$game") 2>"$work/stderr" &
 gamepid=$!
@@ -66,7 +58,7 @@ wait "$gamepid" || status=$?
 
 cfg="$dir/gyrell.cfg"
 [ "$(stat -c %s "$cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes"
-python3 -c 'import struct,sys; sys.exit(struct.unpack_from("<d", open(sys.argv[1], "rb").read(), 8)[0] <= 0)' "$cfg" ||
+python3 -c 'import sys; sys.exit(float(sys.argv[1]) <= 0)' "$(python3 "$here/record.py" playtime "$cfg")" ||
   fail "no play time saved"
 # The score at strategic place 5, under the name last confirmed (none in this run: the empty one).
 [ "$(field32 "$cfg" $((660 + 4 * 128 + 124)))" -gt 0 ] || fail "the score is not at strategic place 5"

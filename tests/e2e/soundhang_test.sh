@@ -42,16 +42,8 @@ dir="$work/game"
 mkdir -p "$dir"
 cp "$sounds"/Gyrell1.mid "$sounds"/gyrell[1-4].wav "$dir"/
 # Sound and music on, so that the game plays through the device all the time.
-python3 - "$dir/gyrell.cfg" <<'PY'
-import struct, sys
-def table(names, points):
-    return b''.join(struct.pack('<B120s3xi', len(n), n.encode('cp1252'), p) for n, p in zip(names, points))
-record = struct.pack('<BBBxid i', 0, 1, 1, 1, 0.0, 0)
-record += table(['Ann', 'Bo', 'Cy', 'Di', 'Ed'], [50, 40, 30, 20, 0])
-record += table(['Al', 'Bea', 'Cal', 'Dot', 'Eve'], [10, 6, 4, 2, 0])
-open(sys.argv[1], 'wb').write(record)
-PY
-playtime() { python3 -c 'import struct,sys; print(struct.unpack_from("<d", open(sys.argv[1], "rb").read(), 8)[0])' "$dir/gyrell.cfg"; }
+python3 "$here/record.py" write "$dir/gyrell.cfg" 1 1 0
+playtime() { python3 "$here/record.py" playtime "$dir/gyrell.cfg"; }
 
 start() {
   (cd "$dir" && exec "$game") 2>"$work/stderr" &
