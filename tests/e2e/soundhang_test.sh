@@ -15,7 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../support/xsession.sh
 source "$here/../support/xsession.sh"
 trap 'cleanup; rm -rf "$shots"' EXIT
-command -v pulseaudio >/dev/null || { echo "SKIP: no pulseaudio"; exit 0; }
+command -v pulseaudio >/dev/null || { echo "SKIP: no pulseaudio"; exit 77; }
 # A range apart from the other end-to-end runs, so that all can run at once.
 xsession 941 1000
 
