@@ -67,7 +67,8 @@ public:
     void pause(bool paused);
     // True while the audio thread rests because no voice has anything to play.
     bool resting() const;
-    // False when no output could be opened; true while the server has not answered yet.
+    // False when no output could be opened; true while the server has not answered yet, which cannot be told
+    // from a device that will play.
     bool available() const { return id != 0 || opening_ != nullptr; }
 
 private:
