@@ -14,6 +14,7 @@
 
 #include "codepage.h"
 #include "gamefont.h"
+#include "textonbase.h"
 
 namespace gyrell {
 
@@ -80,6 +81,7 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     Button1->setObjectName("Button1");
     Namehint->setObjectName("Namehint");
     setObjectName("Newhigh");
+    keepTextOnBaseReadable(*this);
 }
 
 std::optional<QString> TNewhigh::ask()

@@ -15,6 +15,7 @@
 #include "modal.h"
 #include "placement.h"
 #include "radiogroup.h"
+#include "textonbase.h"
 
 namespace gyrell {
 
@@ -96,6 +97,7 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
                         Gamestyleselect->item(0), Gamestyleselect->item(1)};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     OKBtn->setFocus();
+    keepTextOnBaseReadable(*this);
 }
 
 void TPreferencesdialog::showEvent(QShowEvent* event)

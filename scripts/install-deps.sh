@@ -17,7 +17,7 @@ PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox
+  xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox pulseaudio
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the output once for the whole game and mixes in float, limiting before the 16-bit output; with
-// nothing to play, its thread rests instead of mixing silence 86 times a second.
+// nothing to play, its thread rests instead of mixing silence 86 times a second. Neither the opening nor the
+// closing waits long for a sound server that does not answer.
 #include "audiodevice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <thread>
 
 namespace gyrell {
 
@@ -18,14 +21,33 @@ const float Release = std::exp(-1.0f / (0.15f * Audiodevice::Rate));
 
 }  // namespace
 
-Audiodevice::Audiodevice()
+// What the opening thread found, handed to the game thread under the mutex.
+struct Audiodevice::Opening {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    bool abandoned = false;   // the device went first; the thread closes what it opened itself
+    SDL_AudioDeviceID id = 0;
+    bool subsystem = false;
+    int samples = 0;
+    bool mayRest = true;
+};
+
+namespace {
+
+void closeOutput(SDL_AudioDeviceID id, bool subsystem)
+{
+    if (id != 0) SDL_CloseAudioDevice(id);
+    if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+Audiodevice::Audiodevice() : opening_(std::make_shared<Opening>())
 {
     // SIGINT and SIGTERM stay with the game, not with SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "The Gyrell");
-    // A machine without a sound card or sound server still plays the game, silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    subsystem_ = true;
 
     SDL_AudioSpec wanted{};
     wanted.freq = Rate;
@@ -34,33 +56,88 @@ Audiodevice::Audiodevice()
     wanted.samples = Bufferframes;
     wanted.callback = &Audiodevice::callback;
     wanted.userdata = this;
-    // No changes allowed: SDL converts to whatever the hardware wants, so the mixer's format is fixed.
-    SDL_AudioSpec obtained{};
-    id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystem_ = false;
-        return;
+    // SDL's PulseAudio backend waits for the server without a limit of its own (libpulse gives up after
+    // 30 s), in the subsystem's start as in the opening; a stopped server would hold the window back.
+    std::thread([opening = opening_, wanted] {
+        bool subsystem = false;
+        SDL_AudioDeviceID id = 0;
+        SDL_AudioSpec obtained{};
+        // A machine without a sound card or sound server still plays the game, silently.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            subsystem = true;
+            // No changes allowed: SDL converts to whatever the hardware wants, so the mixer's format is
+            // fixed. The device opens paused: no callback comes before the game thread has adopted it.
+            id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+            if (id == 0) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                subsystem = false;
+            }
+        }
+        std::unique_lock lock(opening->mutex);
+        if (opening->abandoned) {
+            lock.unlock();
+            closeOutput(id, subsystem);
+            return;
+        }
+        opening->id = id;
+        opening->subsystem = subsystem;
+        opening->samples = obtained.samples;
+        // SDL's disk driver writes a recording whose length is the time played; a rest would cut the
+        // silences out of it.
+        const char* driver = id != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
+        opening->mayRest = driver == nullptr || std::strcmp(driver, "disk") != 0;
+        opening->done = true;
+        opening->answered.notify_all();
+    }).detach();
+    {
+        std::unique_lock lock(opening_->mutex);
+        opening_->answered.wait_for(lock, Openwait, [this] { return opening_->done; });
     }
-    mixbuffer.resize(static_cast<std::size_t>(obtained.samples) * Channels);
-    // SDL's disk driver writes a recording whose length is the time played; a rest would cut the silences
-    // out of it.
-    const char* driver = SDL_GetCurrentAudioDriver();
-    mayRest = driver == nullptr || std::strcmp(driver, "disk") != 0;
-    SDL_PauseAudioDevice(id, 0);
+    adopt();
+}
+
+void Audiodevice::adopt()
+{
+    if (!opening_ || holders > 0) return;
+    {
+        std::lock_guard lock(opening_->mutex);
+        if (!opening_->done) return;
+        id = opening_->id;
+        subsystem_ = opening_->subsystem;
+        mayRest = opening_->mayRest;
+        if (id != 0) mixbuffer.resize(static_cast<std::size_t>(opening_->samples) * Channels);
+    }
+    opening_.reset();
+    if (id != 0) SDL_PauseAudioDevice(id, paused_ ? 1 : 0);
 }
 
 Audiodevice::~Audiodevice()
 {
+    adopt();
+    if (opening_) {
+        std::lock_guard lock(opening_->mutex);
+        opening_->abandoned = true;
+    }
     {
         std::lock_guard lock(restMutex);
         closing = true;
     }
     restWake.notify_all();
-    if (id != 0)
-        SDL_CloseAudioDevice(id);
-    if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id == 0 && !subsystem_) return;
+    // The pause waits only for a callback under way, which the closing flag has woken from its rest; SDL
+    // checks the pause under the same lock before every call, so after it nothing calls into this object.
+    if (id != 0) SDL_PauseAudioDevice(id, 1);
+    // SDL's close joins its audio thread, which a sound server that stopped answering keeps waiting in
+    // libpulse forever, and nothing can wake it. After Closewait the closing thread is left behind with
+    // that audio thread and SDL's device; neither touches the game's memory any more, and the process's
+    // exit ends both.
+    std::promise<void> closed;
+    std::future<void> answer = closed.get_future();
+    std::thread([id = id, subsystem = subsystem_, closed = std::move(closed)]() mutable {
+        closeOutput(id, subsystem);
+        closed.set_value();
+    }).detach();
+    answer.wait_for(Closewait);
 }
 
 void Audiodevice::attach(Voice& voice)
@@ -78,6 +155,7 @@ void Audiodevice::detach(Voice& voice)
 void Audiodevice::pause(bool paused)
 {
     Lock lock(*this);
+    paused_ = paused;
     if (id != 0)
         SDL_PauseAudioDevice(id, paused ? 1 : 0);
 }
@@ -88,8 +166,9 @@ bool Audiodevice::resting() const
     return isResting;
 }
 
-void Audiodevice::hold() const
+void Audiodevice::hold()
 {
+    adopt();
     {
         std::lock_guard lock(restMutex);
         ++holders;
@@ -99,7 +178,7 @@ void Audiodevice::hold() const
         SDL_LockAudioDevice(id);
 }
 
-void Audiodevice::release() const
+void Audiodevice::release()
 {
     if (id != 0)
         SDL_UnlockAudioDevice(id);

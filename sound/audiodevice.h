@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,8 +31,13 @@ public:
     // 512 frames (11.6 ms) keep a launch sound immediate while the callback stays cheap.
     static constexpr int Bufferframes = 512;
 
+    // How long the start waits for the sound server, and the end for the device to close.
+    static constexpr std::chrono::milliseconds Openwait{1000};
+    static constexpr std::chrono::milliseconds Closewait{1000};
+
     // When SDL cannot open an output the device stays silent: voices attach and are never rendered, and
-    // available() says so.
+    // available() says so. The output is opened on a thread of its own: a sound server that does not answer
+    // within Openwait leaves the game silent until it does (see adopt).
     Audiodevice();
     ~Audiodevice();
     Audiodevice(const Audiodevice&) = delete;
@@ -40,13 +47,13 @@ public:
     // taking it also wakes a resting device: a sound that starts is heard from the next buffer.
     class Lock {
     public:
-        explicit Lock(const Audiodevice& device) : device(device) { device.hold(); }
+        explicit Lock(Audiodevice& device) : device(device) { device.hold(); }
         ~Lock() { device.release(); }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
     private:
-        const Audiodevice& device;
+        Audiodevice& device;
     };
 
     void attach(Voice& voice);
@@ -60,19 +67,25 @@ public:
     void pause(bool paused);
     // True while the audio thread rests because no voice has anything to play.
     bool resting() const;
-    // False when no output could be opened.
-    bool available() const { return id != 0; }
+    // False when no output could be opened; true while the server has not answered yet, which cannot be told
+    // from a device that will play.
+    bool available() const { return id != 0 || opening_ != nullptr; }
 
 private:
+    struct Opening;
+    // Takes over the output once the opening thread has it, on the game thread and outside any Lock.
+    void adopt();
     static void callback(void* self, std::uint8_t* stream, int bytes);
     // The audio thread's side: waits, inside the callback, until the game thread next takes the lock.
     void rest();
     // The game thread's side of Lock (also taken before any other SDL call that locks the device).
-    void hold() const;
-    void release() const;
+    void hold();
+    void release();
 
     SDL_AudioDeviceID id = 0;
     bool subsystem_ = false;   // SDL's audio subsystem was started and must be stopped again
+    std::shared_ptr<Opening> opening_;   // until the opening thread has answered
+    bool paused_ = false;
     std::vector<Voice*> voices;
     std::vector<float> mixbuffer;
     float envelope = 0;   // the limiter's peak follower
