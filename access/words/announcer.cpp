@@ -44,15 +44,6 @@ int secondsOf(std::int32_t countdown, int tickMilliseconds)
 
 std::string blocksWord(std::int64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
 
-int occupiedInterior(const Grid& grid)
-{
-    int n = 0;
-    for (int c = Firstinterior; c <= Lastinterior; ++c)
-        for (int r = Firstinterior; r <= Lastinterior; ++r)
-            if (grid(c, r) > 0) ++n;
-    return n;
-}
-
 }  // namespace
 
 std::string cellWords(int code)
