@@ -34,8 +34,8 @@ Tickreport& Game::record()
 
 void Game::Updategrid()
 {
-    // The report read after the previous tick ends here; one still open (presses since, or the outer tick
-    // whose message this tick runs in) goes on.
+    // A new report begins, unless one is open already: presses since the last tick, or the outer tick
+    // whose message runs this one.
     record();
     // 1. Keep the tune going.
     frontend_.loopMusic();

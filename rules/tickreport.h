@@ -11,9 +11,9 @@
 
 namespace gyrell {
 
-// One report covers what happened since the words last read one: the presses made after the previous
-// tick and the tick itself. A tick run inside a message of an outer tick reports what that outer tick did
-// before the message as well, since nobody has read it yet.
+// One report covers what happened since the previous tick ended: the presses made between the ticks and
+// the tick itself. A tick run inside a message of an outer tick also carries what that outer tick did
+// before the message, which no tick has reported yet; the outer tick then reports only what followed.
 struct Tickreport {
     // A press on a launcher; `blocker` is what stood in front of it when it was refused, Empty when it fired.
     struct Press {
@@ -49,7 +49,7 @@ struct Tickreport {
         Cellpos cell;
         Cell colour;
     };
-    // The counters as the report began.
+    // The counters as they stood when the report began; the state after the tick has them as they are.
     struct Counters {
         std::int32_t level = 0;
         std::int32_t blocksleft = 0;
