@@ -82,19 +82,16 @@ QString Accessibleboard::statusText(int line) const
 void Accessibleboard::ticked()
 {
     if (!QAccessible::isActive()) {
-        haveBefore_ = false;
+        listening_ = false;
         return;
     }
-    const Grid& grid = game_.grid;
     const Gamestate& state = game_.state;
-    if (haveBefore_)
-        for (const std::string& said : describeTick(beforeGrid_, before_, grid, state, game_.prefs(), tickMilliseconds_))
+    if (listening_)
+        for (const std::string& said : describeTick(game_.report(), state, game_.prefs(), tickMilliseconds_))
             announce(said);
-    beforeGrid_ = grid;
-    before_ = state;
 
     const auto texts = statusTexts(state, game_.prefs(), tickMilliseconds_);
-    if (haveBefore_ && texts != texts_)
+    if (listening_ && texts != texts_)
         for (int i = 0; i < Statuslines; ++i)
             if (texts[static_cast<std::size_t>(i)] != texts_[static_cast<std::size_t>(i)])
                 if (QAccessibleInterface* line = statusInterface(picture_, i)) {
@@ -102,7 +99,7 @@ void Accessibleboard::ticked()
                     QAccessible::updateAccessibility(&changed);
                 }
     texts_ = texts;
-    haveBefore_ = true;
+    listening_ = true;
 }
 
 void Accessibleboard::cursorMoved()

@@ -68,10 +68,8 @@ private:
     std::function<Cellpos()> cursor_;
     std::function<void(Cellpos)> press_;
 
-    // The game as the last tick left it, while someone listens.
-    bool haveBefore_ = false;
-    Grid beforeGrid_;
-    Gamestate before_;
+    // Someone listened at the last tick too, so what changed since is worth saying.
+    bool listening_ = false;
     std::array<std::string, Statuslines> texts_;
 
     QStringList pending_;

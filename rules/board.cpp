@@ -36,6 +36,7 @@ Game::Game(Prefsdata& prefs, Frontend& frontend, Random& random)
 void Game::Newlevel(std::int8_t size)
 {
     const int s = std::clamp<int>(size, 2, 6);
+    record().boardLaid();
     grid.layRing();
     for (int c = Firstinterior; c <= Lastinterior; ++c) {
         for (int r = Firstinterior; r <= Lastinterior; ++r) {

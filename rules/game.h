@@ -12,6 +12,7 @@
 #include "grid.h"
 #include "prefsdata.h"
 #include "random.h"
+#include "tickreport.h"
 
 namespace gyrell {
 
@@ -43,9 +44,10 @@ public:
     void pressLauncher(Cellpos cell);
     void Presslauncher(int column, int row);
     void Fireblock(std::int8_t column, std::int8_t row);
-    void Gamestep(bool active);
+    // Gamestep and Countdownstep answer whether they changed the game.
+    bool Gamestep(bool active);
     void Flightstep();
-    void Countdownstep();
+    bool Countdownstep();
 
     // Board resolution.
     void Checkrows();
@@ -57,6 +59,8 @@ public:
     // The last tick changed nothing, so every further one repeats it until something outside the ticks
     // changes the game, the record, the activity or the music.
     bool settled() const { return settled_; }
+    // What the last tick did, with the presses made before it; see Tickreport for what one report covers.
+    const Tickreport& report() const { return report_; }
 
     // The preferences dialog has closed; `before` is the record as it was when it opened. A change of
     // training mode, style or starting level ends the running game and starts a new one.
@@ -97,14 +101,16 @@ private:
     };
     Quietresolution resolutionInputs() const;
 
+    // Where the rules write what they do. The first thing written after a tick ended starts a new report.
+    Tickreport& record();
+
     Prefsdata& prefs_;
     Frontend& frontend_;
     Random& random_;
     bool settled_ = false;
     Quietresolution quiet_;
-    // The state before the running tick, kept between ticks so its copy reuses the message's storage.
-    Grid gridBefore_;
-    Gamestate stateBefore_;
+    Tickreport report_;
+    bool reportEnded_ = true;
     bool recording_ = true;
     // The table whose new entry awaits its name, while the name entry is open.
     const Highscoretable* asking_ = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture form of a board, so that tests and bug reports show the board they mean.
+// The picture form of a board, so that tests and bug reports show the board they mean, and its count of blocks.
 #include "grid.h"
 
 #include <stdexcept>
@@ -35,6 +35,14 @@ void Grid::layRing()
         (*this)(0, i) = Code::Launcher;
         (*this)(Gridsize - 1, i) = Code::Launcher;
     }
+}
+
+int occupiedInterior(const Grid& grid)
+{
+    int n = 0;
+    for (int c = Firstinterior; c <= Lastinterior; ++c)
+        for (int r = Firstinterior; r <= Lastinterior; ++r) n += grid(c, r) > Code::Empty;
+    return n;
 }
 
 Grid Grid::fromPicture(std::string_view picture)

@@ -69,4 +69,7 @@ struct Grid {
     std::string toPicture() const;   // the whole board, 18 lines of 18
 };
 
+// The interior cells that hold anything: blocks, the block in flight and vanishing frames.
+int occupiedInterior(const Grid& grid);
+
 }  // namespace gyrell

@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "ring.h"
+#include "shot.h"
 
 namespace gyrell {
 
@@ -20,7 +21,10 @@ void Game::pressLauncher(Cellpos cell)
 void Game::Presslauncher(int column, int row)
 {
     const Step step = inwardStep({column, row});
-    if (grid(column + step.column, row + step.row) != Code::Empty) {
+    const Cell blocker = grid(column + step.column, row + step.row);
+    // Between ticks: told with the tick that follows.
+    record().presses.push_back({{column, row}, blocker});
+    if (blocker != Code::Empty) {
         frontend_.requestSound(Sound::Blaat);
     } else {
         frontend_.requestSound(Sound::Fire);
@@ -31,6 +35,7 @@ void Game::Presslauncher(int column, int row)
 
 void Game::Fireblock(std::int8_t column, std::int8_t row)
 {
+    ++record().launches;
     state.Countdown = countdownFor(state.Level);
     state.Flightblock = state.Blockqueue[0];
     Shiftqueue();
@@ -42,13 +47,13 @@ void Game::Fireblock(std::int8_t column, std::int8_t row)
     if (!prefs_.training()) state.Blocksleft = saturate32(static_cast<std::int64_t>(state.Blocksleft) - 1);
 }
 
-void Game::Gamestep(bool active)
+bool Game::Gamestep(bool active)
 {
-    if (!active) return;
-    if (state.Flightblock > 0)
-        Flightstep();
-    else
-        Countdownstep();
+    if (!active) return false;
+    if (state.Flightblock == 0) return Countdownstep();
+    // A block in flight always moves on or ends its flight.
+    Flightstep();
+    return true;
 }
 
 void Game::Flightstep()
@@ -61,24 +66,27 @@ void Game::Flightstep()
     if (!isInterior(nc, nr)) {
         // Flown out through the far side: the block is lost, the launcher beyond is left alone.
         if (isInterior(c, r)) grid(c, r) = Code::Empty;
+        record().land(Tickreport::Flightend::Offboard, state.Flightblock, {c, r});
         state.Flightblock = 0;
         return;
     }
 
     if (grid(nc, nr) > Code::Empty) {
+        using Flightend = Tickreport::Flightend;
         // A block still standing on its launcher hits nothing: only the automatic launch gets there.
-        if (isColour(grid(nc, nr)) && isInterior(c, r)) {
-            if (prefs_.arcade()) {
-                grid(nc, nr) = nextColour(grid(nc, nr));
-            } else {
-                // The launcher ring always ends the walk, so it never leaves the board.
-                int wc = nc;
-                int wr = nr;
-                do {
-                    grid(wc, wr) = nextColour(grid(wc, wr));
-                    wc += state.Stepcolumn;
-                    wr += state.Steprow;
-                } while (isColour(grid(wc, wr)));
+        if (!isInterior(c, r)) {
+            record().land(Flightend::Atlauncher, state.Flightblock, {c, r});
+        } else if (!isColour(grid(nc, nr))) {
+            record().land(Flightend::Stopped, state.Flightblock, {c, r});
+        } else {
+            auto& changed = record().land(Flightend::Hit, state.Flightblock, {c, r}).changed;
+            const Step step{state.Stepcolumn, state.Steprow};
+            const int run = hitRun(grid, {nc, nr}, step, prefs_.arcade());
+            for (int i = 0; i < run; ++i) {
+                const Cellpos at{nc + i * step.column, nr + i * step.row};
+                Cell& cell = grid(at.column, at.row);
+                changed.push_back({at, cell, nextColour(cell)});
+                cell = nextColour(cell);
             }
         }
         state.Flightblock = 0;
@@ -91,11 +99,11 @@ void Game::Flightstep()
     grid(nc, nr) = state.Flightblock;
 }
 
-void Game::Countdownstep()
+bool Game::Countdownstep()
 {
-    if (prefs_.training()) return;
+    if (prefs_.training()) return false;
     if (prefs_.arcade()) state.Countdown = saturate32(static_cast<std::int64_t>(state.Countdown) - 1);
-    if (state.Countdown > 0) return;
+    if (state.Countdown > 0) return prefs_.arcade();   // only the arcade counts down
 
     state.Score = saturate32(static_cast<std::int64_t>(state.Score) - Autolaunchpenalty);
     int column;
@@ -108,6 +116,8 @@ void Game::Countdownstep()
         row = random_(Gridsize);
     }
     Fireblock(static_cast<std::int8_t>(column), static_cast<std::int8_t>(row));
+    record().autolaunch = {state.Flightblock, {column, row}, Autolaunchpenalty};
+    return true;
 }
 
 }  // namespace gyrell

@@ -10,6 +10,7 @@ void Game::Restart()
     // A tick inside the question may have ended the game meanwhile; the new game starts all the same.
     Checkhighscore(prefs_.currentTable());
 
+    record().newGame = true;
     random_.Randomize();
     state.Level = prefs_.Startlevel;
     state.Score = 0;
@@ -22,24 +23,46 @@ void Game::Restart()
     state.Target = state.Level == 1 ? 3 : arcadeTargetFor(state.Level);
 }
 
+Tickreport& Game::record()
+{
+    if (reportEnded_) {
+        report_.begin({state.Level, state.Blocksleft, state.Countdown});
+        reportEnded_ = false;
+    }
+    return report_;
+}
+
 void Game::Updategrid()
 {
-    gridBefore_ = grid;
-    stateBefore_ = state;
+    // A new report begins, unless one is open already: presses since the last tick, or the outer tick
+    // whose message runs this one.
+    record();
     // 1. Keep the tune going.
     frontend_.loopMusic();
     // 2. Move the block in flight, or count down towards the automatic launch.
-    Gamestep(frontend_.isActive());
+    bool changed = Gamestep(frontend_.isActive());
     // 3. Draw. The message line counts down right after it is drawn: the drawing shows it while the
     // timer is above 0, so this is where its time passes.
     frontend_.drawScreen(grid, state);
-    if (state.Messagetimer > 0) --state.Messagetimer;
-    // 4. Animations, lines, scoring and the level advance.
+    if (state.Messagetimer > 0) {
+        --state.Messagetimer;
+        changed = true;
+    }
+    // 4. Animations, lines, scoring and the level advance; a resolution that changed nothing leaves its
+    // inputs behind as quiet.
     Checkrows();
+    changed = changed || !quiet_.valid;
     // 5. Game over once the last block has landed.
-    if (state.Blocksleft <= 0 && state.Flightblock == 0) Gameoverstep();
+    if (state.Blocksleft <= 0 && state.Flightblock == 0) {
+        Gameoverstep();
+        changed = true;
+    }
     // The drawing above showed this same state: nothing that changes it could have run before it.
-    settled_ = grid == gridBefore_ && state == stateBefore_;
+    settled_ = !changed;
+    // A message inside this tick may have run ticks whose reports were read: what this tick did after
+    // them is its own report.
+    record();
+    reportEnded_ = true;
 }
 
 void Game::Prefschanged(const Prefsdata& before)

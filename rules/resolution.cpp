@@ -66,12 +66,12 @@ void Game::Checkrows()
     }
 
     // 3. Count what stands on the board, then start the marked cells vanishing.
+    const std::int32_t occupied = prefs_.strategic() ? occupiedInterior(grid) : 0;
     std::int32_t eliminated = 0;
-    std::int32_t occupied = 0;
     for (int c = Firstinterior; c <= Lastinterior; ++c) {
         for (int r = Firstinterior; r <= Lastinterior; ++r) {
-            if (grid(c, r) > Code::Empty) ++occupied;
             if (marks[static_cast<std::size_t>(c * Gridsize + r)]) {
+                record().vanished.push_back({{c, r}, grid(c, r)});
                 grid(c, r) = Code::Vanish1;
                 ++eliminated;
             }
@@ -105,10 +105,13 @@ void Game::Scorerows(std::int32_t eliminated)
     if (prefs_.training()) return;
 
     const std::int64_t points = eliminated >= 3 ? static_cast<std::int64_t>(state.Level) * (eliminated - 2) : 0;
+    const std::int32_t was = state.Score;
     state.Score = saturate32(state.Score + points);
+    record().points += static_cast<std::int64_t>(state.Score) - was;
     if (points > state.Level) {
         state.Messagetext = std::to_string(points) + " point bonus!";
         state.Messagetimer = Bonusticks;
+        record().bonus = true;
     }
 
     if (!prefs_.arcade()) return;
@@ -128,6 +131,7 @@ void Game::Strategicadvance()
     if (state.Blocksleft > 0) {
         state.Messagetext = std::to_string(state.Blocksleft) + " point bonus for blocks remaining!";
         state.Messagetimer = Bonusticks;
+        record().bonus = true;
     }
     frontend_.showLevelMessage("You are now entering level " + std::to_string(state.Level) + ".");
     frontend_.setTimerEnabled(true);

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in words for a screen reader, worked out from the board and the game record alone.
+// The game in words for a screen reader, from the board, the game record and the rules' report of a tick.
 #include "announcer.h"
 
 #include <algorithm>
 #include <map>
 
 #include "codepage.h"
+#include "shot.h"
 
 namespace gyrell {
 
 namespace {
 
 constexpr int Last = Gridsize - 1;
-
-bool vanishing(int code) { return code >= Code::Vanish1 && code <= Code::Vanish5; }
 
 // A cell as the player would point at it from the launcher's side: a top launcher's block lies at a row.
 std::string placeFrom(Cellpos launcher, int column, int row)
@@ -44,14 +43,8 @@ int secondsOf(std::int32_t countdown, int tickMilliseconds)
 
 std::string blocksWord(std::int64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
 
-int occupiedInterior(const Grid& grid)
-{
-    int n = 0;
-    for (int c = Firstinterior; c <= Lastinterior; ++c)
-        for (int r = Firstinterior; r <= Lastinterior; ++r)
-            if (grid(c, r) > 0) ++n;
-    return n;
-}
+// What stands in front of a launcher and keeps it from firing.
+std::string blockerWords(Cell code) { return isColour(code) ? cellWords(code) : std::string("a vanishing block"); }
 
 }  // namespace
 
@@ -86,32 +79,18 @@ std::string launcherName(Cellpos launcher)
 
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher)
 {
-    const Step step = inwardStep(launcher);
-    int c = launcher.column + step.column, r = launcher.row + step.row;
-    if (!isInterior(c, r)) return "clear path";
-    if (const int first = grid(c, r); first != Code::Empty) {
-        const bool flying = state.Flightblock > 0 && state.Flightcolumn == c && state.Flightrow == r;
-        if (flying) return "blocked by the " + cellWords(first) + " block in flight";
-        if (isColour(first)) return "blocked by " + cellWords(first);
-        return "blocked by a vanishing block";
+    const Shot shot = aimShot(grid, state, prefs.arcade(), launcher);
+    switch (shot.kind) {
+    case Shot::Kind::Clear: return "clear path";
+    case Shot::Kind::Blocked:
+        if (shot.inFlight) return "blocked by the " + cellWords(shot.code) + " block in flight";
+        return "blocked by " + blockerWords(shot.code);
+    case Shot::Kind::Stops: return "stops at a vanishing block at " + placeFrom(launcher, shot.at.column, shot.at.row);
+    case Shot::Kind::Hits: break;
     }
-    while (isInterior(c + step.column, r + step.row) && grid(c + step.column, r + step.row) == Code::Empty) {
-        c += step.column;
-        r += step.row;
-    }
-    const int hc = c + step.column, hr = r + step.row;
-    if (!isInterior(hc, hr)) return "clear path";
-    const int hit = grid(hc, hr);
-    const std::string where = placeFrom(launcher, hc, hr);
-    if (!isColour(hit)) return "stops at a vanishing block at " + where;
-    std::string words = "hits " + cellWords(hit) + " at " + where;
-    int run = 1;
-    if (!prefs.arcade())
-        while (isInterior(hc + run * step.column, hr + run * step.row) &&
-               isColour(grid(hc + run * step.column, hr + run * step.row)))
-            ++run;
-    if (run == 1) return words + ", it turns " + cellWords(nextColour(hit));
-    return words + ", a run of " + std::to_string(run) + " changes";
+    const std::string words = "hits " + cellWords(shot.code) + " at " + placeFrom(launcher, shot.at.column, shot.at.row);
+    if (shot.run == 1) return words + ", it turns " + cellWords(nextColour(shot.code));
+    return words + ", a run of " + std::to_string(shot.run) + " changes";
 }
 
 std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds)
@@ -200,84 +179,57 @@ std::string queueWords(const Gamestate& state, const Prefsdata& prefs)
     return out;
 }
 
-std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& before, const Grid& grid,
-                                      const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds)
+std::vector<std::string> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
+                                      int tickMilliseconds)
 {
+    using Flightend = Tickreport::Flightend;
     std::vector<std::string> said;
-    const bool newLevel = state.Level != before.Level;
-    const bool shifted = state.Blockqueue != before.Blockqueue;
+    const bool newLevel = state.Level != report.from.level;
+    // A block that left the queue says more than a refused press beside it.
+    const bool launched = report.launches > 0 || report.newGame;
 
-    // A press leaves its launcher in the second flash frame by the end of the tick that follows it.
-    std::vector<Cellpos> pressed;
-    for (const Cellpos& l : launcherRing())
-        if (grid(l.column, l.row) == Code::Flash2) pressed.push_back(l);
-    if (!shifted && !newLevel)
-        for (const Cellpos& l : pressed) {
-            const Step step = inwardStep(l);
-            const int first = beforeGrid(l.column + step.column, l.row + step.row);
-            said.push_back("blocked" + (first > 0 ? " by " + (isColour(first) ? cellWords(first) : std::string("a vanishing block")) : std::string()));
-        }
-    if (shifted && pressed.empty() && state.Flightblock > 0 && isBorder(state.Flightcolumn, state.Flightrow) &&
-        state.Score < before.Score)
-        said.push_back("automatic launch of " + cellWords(state.Flightblock) + " from " +
-                       launcherName({state.Flightcolumn, state.Flightrow}) + ", 5 points off");
+    if (!launched && !newLevel) {
+        // Once for each launcher, clockwise round the ring.
+        std::vector<std::pair<int, Cell>> refused;
+        for (const Tickreport::Press& press : report.presses)
+            if (press.blocker != Code::Empty) refused.emplace_back(launcherIndex(press.launcher), press.blocker);
+        std::sort(refused.begin(), refused.end());
+        for (std::size_t i = 0; i < refused.size(); ++i)
+            if (i == 0 || refused[i].first != refused[i - 1].first)
+                said.push_back("blocked by " + blockerWords(refused[i].second));
+    }
+    if (report.autolaunch && report.presses.empty())
+        said.push_back("automatic launch of " + cellWords(report.autolaunch->colour) + " from " +
+                       launcherName(report.autolaunch->launcher) + ", " + std::to_string(report.autolaunch->penalty) +
+                       " points off");
 
-    // The block that flew before this tick, if its flight ended in it, and the blocks its hit changed.
-    std::vector<Cellpos> changedByHit;
-    if (before.Flightblock > 0 && state.Flightblock == 0) {
-        const int c = before.Flightcolumn, r = before.Flightrow;
-        const int nc = c + before.Stepcolumn, nr = r + before.Steprow;
-        const std::string colour = cellWords(before.Flightblock);
-        if (!isInterior(nc, nr)) {
-            said.push_back(colour + " flew off the board");
-        } else if (!isInterior(c, r)) {
-            said.push_back(colour + " was lost at a blocked launcher");
-        } else {
-            const int hit = beforeGrid(nc, nr);
-            std::string words = colour + " landed at " + place(c, r);
-            if (isColour(hit)) {
-                changedByHit.push_back({nc, nr});
-                if (prefs.arcade()) {
-                    words += "; the " + cellWords(hit) + " it hit turned " + cellWords(nextColour(hit));
-                } else {
-                    int run = 0;
-                    while (isInterior(nc + run * before.Stepcolumn, nr + run * before.Steprow) &&
-                           isColour(beforeGrid(nc + run * before.Stepcolumn, nr + run * before.Steprow)))
-                        ++run;
-                    for (int i = 1; i < run; ++i)
-                        changedByHit.push_back({nc + i * before.Stepcolumn, nr + i * before.Steprow});
-                    if (run == 1)
-                        words += "; the " + cellWords(hit) + " it hit turned " + cellWords(nextColour(hit));
-                    else
-                        words += "; the run of " + std::to_string(run) + " it hit changed colour";
-                }
-            } else {
-                words += " in front of a vanishing block";
-            }
-            said.push_back(words);
-        }
+    const Tickreport::Landing& landing = report.landing;
+    const std::string colour = cellWords(landing.colour);
+    const std::string landed = colour + " landed at " + place(landing.at.column, landing.at.row);
+    switch (landing.how) {
+    case Flightend::None: break;
+    case Flightend::Offboard: said.push_back(colour + " flew off the board"); break;
+    case Flightend::Atlauncher: said.push_back(colour + " was lost at a blocked launcher"); break;
+    case Flightend::Stopped: said.push_back(landed + " in front of a vanishing block"); break;
+    case Flightend::Hit: {
+        const Tickreport::Change& hit = landing.changed.front();
+        if (landing.changed.size() == 1)
+            said.push_back(landed + "; the " + cellWords(hit.before) + " it hit turned " + cellWords(hit.after));
+        else
+            said.push_back(landed + "; the run of " + std::to_string(landing.changed.size()) + " it hit changed colour");
+        break;
+    }
     }
 
-    // Lines that began to vanish: each cell's colour is the one it had just before. A tick run behind the
-    // arcade level box has already moved them on a frame.
-    std::map<int, int> vanished;
-    int vanishedCount = 0;
-    for (int c = Firstinterior; c <= Lastinterior; ++c)
-            for (int r = Firstinterior; r <= Lastinterior; ++r)
-                if (vanishing(grid(c, r)) && !vanishing(beforeGrid(c, r))) {
-                    int colour = beforeGrid(c, r);
-                    // A block the hit changed in this same tick vanished in its new colour.
-                    if (std::find(changedByHit.begin(), changedByHit.end(), Cellpos{c, r}) != changedByHit.end())
-                        colour = nextColour(colour);
-                    ++vanished[colour];
-                    ++vanishedCount;
-                }
-    const std::int64_t gained = static_cast<std::int64_t>(state.Score) - before.Score;
-    if (vanishedCount > 0) {
+    if (!report.vanished.empty()) {
+        std::map<int, int> vanished;
+        for (const Tickreport::Vanished& cell : report.vanished) ++vanished[cell.colour];
         std::vector<std::string> groups;
-        for (const auto& [colour, n] : vanished) groups.push_back(std::to_string(n) + " " + cellWords(colour));
+        for (const auto& [code, n] : vanished) groups.push_back(std::to_string(n) + " " + cellWords(code));
         std::string words = joinList(groups) + " vanished";
-        if (!prefs.training()) words += ", " + std::to_string(gained) + (gained == 1 ? " point" : " points") + ", score " + std::to_string(state.Score);
+        if (!prefs.training())
+            words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points") + ", score " +
+                     std::to_string(state.Score);
         said.push_back(words);
     }
 
@@ -286,12 +238,12 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
         said.push_back("Level " + std::to_string(state.Level) + ", score " + std::to_string(state.Score));
     }
 
-    if (state.Messagetimer > before.Messagetimer && state.Messagetimer > 0 && !state.Messagetext.empty())
+    if (report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty())
         said.push_back(cp1252ToUtf8(state.Messagetext));
 
     if (!prefs.training()) {
-        if (prefs.arcade() && state.Flightblock == 0 && !shifted) {
-            const int was = secondsOf(before.Countdown, tickMilliseconds);
+        if (prefs.arcade() && state.Flightblock == 0 && !launched) {
+            const int was = secondsOf(report.from.countdown, tickMilliseconds);
             const int now = secondsOf(state.Countdown, tickMilliseconds);
             for (int mark : {10, 5, 3})
                 if (was > mark && now <= mark) {
@@ -299,7 +251,7 @@ std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& b
                     break;
                 }
         }
-        if (state.Blocksleft < before.Blocksleft && state.Blocksleft <= 5)
+        if (state.Blocksleft < report.from.blocksleft && state.Blocksleft <= 5)
             said.push_back(state.Blocksleft > 0 ? blocksWord(state.Blocksleft) + " left" : "no blocks left");
     }
     return said;

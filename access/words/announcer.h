@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in words for a screen reader: colours, cells and launchers by name, what a shot would do, the
-// status lines, and what changed from one tick to the next. Plain C++ that reads the state the drawing reads.
+// status lines, and what a tick did. Plain C++ that reads the state the drawing reads and the rules' report.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "game.h"
+#include "gamestate.h"
+#include "grid.h"
+#include "prefsdata.h"
 #include "ring.h"
+#include "tickreport.h"
 
 namespace gyrell {
 
@@ -35,10 +38,10 @@ std::string lineAhead(const Grid& grid, Cellpos launcher);
 std::string boardOverview(const Grid& grid);
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
 
-// What a player wants to hear about one tick, from the game before and after it: launches refused, where a
-// block landed and what it changed, lines vanishing with their points, the countdown at 10, 5 and 3
-// seconds, the automatic launch, few blocks left, a new bonus text, a new level.
-std::vector<std::string> describeTick(const Grid& beforeGrid, const Gamestate& before, const Grid& grid,
-                                      const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
+// What a player wants to hear about one tick, from the rules' report of it and the game after it: launches
+// refused, the automatic launch, where a block landed and what it changed, lines vanishing with their
+// points, a new level, a new bonus text, the countdown at 10, 5 and 3 seconds, few blocks left.
+std::vector<std::string> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
+                                      int tickMilliseconds);
 
 }  // namespace gyrell

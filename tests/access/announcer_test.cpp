@@ -2,16 +2,11 @@
 // The game in words: launcher names, what a shot would do, and what the real rules' ticks are told as.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <set>
 
 #include "announcer.h"
 #include "fakefrontend.h"
 #include "geometry.h"
-#include "gyrellhigh.h"
 
 namespace gyrell::testing {
 namespace {
@@ -19,27 +14,31 @@ namespace {
 constexpr int Tick = 16;
 constexpr Cell Green = 1, Teal = 2, Blue = 3, Red = 5, Orange = 6;
 
+// What the words make of the report the last tick left.
+void tell(const Table& t, std::vector<std::string>& said)
+{
+    for (std::string& s : describeTick(t.game.report(), t.game.state, t.prefs, Tick)) said.push_back(s);
+}
+
 // Runs ticks of the real rules and collects what each one is told as; `press` happens before the first.
 std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
 {
-    Grid grid = t.game.grid;
-    Gamestate state = t.game.state;
     if (press.column >= 0)
         t.game.pressLauncher(press);
     std::vector<std::string> said;
     for (int i = 0; i < ticks; ++i) {
         t.tick();
-        for (std::string& s : describeTick(grid, state, t.game.grid, t.game.state, t.prefs, Tick)) said.push_back(s);
-        grid = t.game.grid;
-        state = t.game.state;
+        tell(t, said);
     }
     return said;
 }
 
-// A running game on the given interior, with `next` as the block to fire.
+// A running game on the given interior, with `next` as the block to fire. The new game's report is read
+// by a tick before the board is laid, so the ticks told are about this board alone.
 void setUp(Table& t, const std::string& picture, Cell next)
 {
     t.game.Restart();
+    t.tick();
     t.game.grid = Grid::fromPicture(picture);
     t.game.state.Blockqueue[0] = next;
 }
@@ -115,23 +114,16 @@ TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
     Table t;
     setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
     t.game.state.Target = 3;
-    Grid grid = t.game.grid;
-    Gamestate state = t.game.state;
     std::vector<std::string> said;
-    auto tell = [&] {
-        for (std::string& s : describeTick(grid, state, t.game.grid, t.game.state, t.prefs, Tick)) said.push_back(s);
-        grid = t.game.grid;
-        state = t.game.state;
-    };
     t.front.whileOpen = [&](const std::string& kind) {
         if (kind != "level") return;
         t.tick();
-        tell();
+        tell(t, said);
     };
     t.game.pressLauncher({5, 0});
     for (int i = 0; i < 12; ++i) {
         t.tick();
-        tell();
+        tell(t, said);
     }
     EXPECT_EQ(said, (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
                                               "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
@@ -202,20 +194,6 @@ TEST(TickWords, theStatusTextsFollowTheGame)
     EXPECT_EQ(lines[2], "Countdown: 12 seconds");
     EXPECT_EQ(lines[4], "Level: 1");
     EXPECT_EQ(lines[11], "");
-}
-
-// The new-high-score name field is named by its label, which is how a screen reader announces it.
-TEST(NameEntry, theNameFieldIsLabelledByItsText)
-{
-    TNewhigh dialog;
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("Nameentry"));
-    ASSERT_NE(field, nullptr);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Enter your name:"));
-    const auto labels = iface->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Enter your name:"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's accessible playfield and its Colour symbols item, in-process on the offscreen platform.
+// The main window's accessible playfield, its Colour symbols item and the name entry's label, in-process on
+// the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "announcer.h"
 #include "geometry.h"
 #include "gyrellform.h"
+#include "gyrellhigh.h"
 #include "mainpic.h"
 #include "testingform.h"
 #include "viewsettings.h"
@@ -101,6 +104,20 @@ TEST_F(Window, thePlayfieldsLaunchersFireThroughTheirPressActionAndFollowTheKeyb
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Top 9"));
     EXPECT_TRUE(focused->state().focused);
+}
+
+// The new-high-score name field is named by its label, which is how a screen reader announces it.
+TEST(NameEntry, theNameFieldIsLabelledByItsText)
+{
+    TNewhigh dialog;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("Nameentry"));
+    ASSERT_NE(field, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Enter your name:"));
+    const auto labels = iface->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Enter your name:"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fakefrontend.h"
 #include "geometry.h"
+#include "ring.h"
 
 namespace gyrell::testing {
 namespace {
@@ -200,6 +201,49 @@ TEST(Updategrid, settlesOnlyOnceNothingMovesAndStaysSettled)
         EXPECT_TRUE(t.game.grid == grid);
         EXPECT_TRUE(t.game.state == state);
         EXPECT_EQ(t.front.only("sound").size() + t.front.only("timer").size(), 0u);
+    }
+}
+
+// The rules tell a settled tick from what each step did rather than by comparing copies of the game: over
+// whole played games, with presses between ticks and ticks inside the level box, that must agree with the
+// comparison every tick.
+TEST(Updategrid, settledAgreesWithComparingTheGameBeforeAndAfterEveryTick)
+{
+    for (const std::int32_t style : {0, 1}) {
+        for (const bool training : {false, true}) {
+            SCOPED_TRACE(std::to_string(style) + (training ? " training" : ""));
+            Table t(style);
+            t.prefs.Training = training;
+            t.game.state.Score = -1;
+            t.game.Restart();
+            int wrong = 0;
+            const auto tick = [&] {
+                const Grid grid = t.game.grid;
+                const Gamestate state = t.game.state;
+                t.tick();
+                wrong += t.game.settled() != (t.game.grid == grid && t.game.state == state);
+            };
+            int depth = 0;
+            t.front.whileOpen = [&](const std::string& kind) {
+                if (kind != "level" || depth > 0) return;
+                ++depth;
+                for (int i = 0; i < 3; ++i) tick();
+                --depth;
+            };
+            for (int i = 0; i < 20000; ++i) {
+                if (i % 2000 == 0) {   // a bonus text fading, also on a quiet board
+                    t.game.state.Messagetext = "5 point bonus!";
+                    t.game.state.Messagetimer = 63;
+                }
+                if (t.random(40) == 0) {
+                    const Cellpos l = launcherRing()[static_cast<std::size_t>(t.random(Ringlaunchers))];
+                    t.game.Presslauncher(l.column, l.row);
+                }
+                t.front.active = t.random(30) != 0;
+                tick();
+            }
+            EXPECT_EQ(wrong, 0);
+        }
     }
 }
 

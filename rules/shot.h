@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a block fired from a launcher meets: the run a hit changes, and what a shot would do on the board
+// as it stands.
+#pragma once
+
+#include "gamestate.h"
+#include "grid.h"
+#include "ring.h"
+
+namespace gyrell {
+
+// How many blocks a hit on `hit` changes when the block flies along `step`: the one hit in the arcade
+// style, in the strategic style the whole run of blocks from it on along the flight.
+int hitRun(const Grid& grid, Cellpos hit, Step step, bool arcade);
+
+struct Shot {
+    enum class Kind {
+        Clear,     // nothing in its way: it flies off the far side
+        Blocked,   // the cell in front of the launcher is taken, so the press is refused
+        Hits,      // it lands in front of a block and changes `run` blocks from `at` on
+        Stops,     // it lands in front of a vanishing block
+    };
+    Kind kind = Kind::Clear;
+    Cell code = Code::Empty;   // Blocked: what stands in front; Hits, Stops: what it meets
+    bool inFlight = false;     // Blocked: by the block in flight
+    Cellpos at{};              // Hits, Stops: the cell it meets
+    int run = 0;               // Hits
+    bool operator==(const Shot&) const = default;
+};
+
+// What firing from `launcher` would do now, if nothing moved meanwhile.
+Shot aimShot(const Grid& grid, const Gamestate& state, bool arcade, Cellpos launcher);
+
+}  // namespace gyrell

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the last tick did, written down by the rules where they act, so that nobody has to work it out
+// again from two boards.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "grid.h"
+
+namespace gyrell {
+
+// One report covers what happened since the previous tick ended: the presses made between the ticks and
+// the tick itself. A tick run inside a message of an outer tick also carries what that outer tick did
+// before the message, which no tick has reported yet; the outer tick then reports only what followed.
+struct Tickreport {
+    // A press on a launcher; `blocker` is what stood in front of it when it was refused, Empty when it fired.
+    struct Press {
+        Cellpos launcher;
+        Cell blocker;
+    };
+    // The countdown ran out and a block flew from a launcher the rules chose.
+    struct Autolaunch {
+        Cell colour;
+        Cellpos launcher;
+        std::int32_t penalty;
+    };
+    enum class Flightend {
+        None,
+        Offboard,     // flew out through the far side
+        Atlauncher,   // the cell in front of its launcher was taken: lost without entering the board
+        Hit,          // landed in front of a block and changed it, or the run behind it
+        Stopped,      // landed in front of a vanishing block
+    };
+    // A block the hit turned into the next colour.
+    struct Change {
+        Cellpos cell;
+        Cell before;
+        Cell after;
+    };
+    struct Landing {
+        Flightend how = Flightend::None;
+        Cell colour = Code::Empty;
+        Cellpos at{};                  // the last cell it stood on
+        std::vector<Change> changed;   // from the block hit on along the flight
+    };
+    struct Vanished {
+        Cellpos cell;
+        Cell colour;
+    };
+    // The counters as they stood when the report began; the state after the tick has them as they are.
+    struct Counters {
+        std::int32_t level = 0;
+        std::int32_t blocksleft = 0;
+        std::int32_t countdown = 0;
+    };
+
+    std::vector<Press> presses;
+    std::optional<Autolaunch> autolaunch;
+    int launches = 0;          // blocks that left the queue, pressed or automatic
+    bool newGame = false;      // a new game filled the queue and laid its board
+    Landing landing;
+    std::vector<Vanished> vanished;   // the cells that began to vanish, in the colour they vanished in
+    std::int64_t points = 0;          // what those lines scored
+    bool bonus = false;               // a new bonus text went up
+    Counters from;
+
+    // The flight ended; the changes of a hit follow.
+    Landing& land(Flightend how, Cell colour, Cellpos at)
+    {
+        landing.how = how;
+        landing.colour = colour;
+        landing.at = at;
+        landing.changed.clear();
+        return landing;
+    }
+    // A board laid anew takes the vanishing blocks with it before anyone saw them go.
+    void boardLaid()
+    {
+        vanished.clear();
+        points = 0;
+    }
+    // Empties the report for the next one, keeping its storage.
+    void begin(const Counters& now)
+    {
+        presses.clear();
+        autolaunch.reset();
+        launches = 0;
+        newGame = false;
+        landing.how = Flightend::None;
+        landing.changed.clear();
+        vanished.clear();
+        points = 0;
+        bonus = false;
+        from = now;
+    }
+};
+
+}  // namespace gyrell
