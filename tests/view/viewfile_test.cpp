@@ -87,9 +87,18 @@ std::string describe(const std::string& path, int hops = 0)
 // A process's address space is limited to what it holds plus this much, so that a file read whole fails it.
 constexpr long Headroombytes = 512L << 20;
 
+// Not under a sanitizer, which reserves far more address space than the process holds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GYRELL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GYRELL_SANITIZED 1
+#endif
+#endif
+
 void capAddressSpace()
 {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef GYRELL_SANITIZED
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     const rlim_t cap = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + Headroombytes);
