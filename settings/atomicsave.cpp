@@ -29,16 +29,21 @@ constexpr const char* Temporarymark = ".tmp";
 
 std::string temporaryFor(const std::string& target) { return target + Temporarymark + std::to_string(::getpid()); }
 
-// Writes the record to a new file at `temporary`, flushed to disk. False with errno when the file cannot be
+// Writes the bytes to a new file at `temporary`, flushed to disk. False with errno when the file cannot be
 // made; a failure after that removes it and throws.
-bool writeTemporary(Fileops& ops, const std::string& temporary, const Prefsdata& prefs, mode_t mode)
+bool writeTemporary(Fileops& ops, const std::string& temporary, const void* bytes, std::size_t count, mode_t mode)
 {
-    if (writeNewFile(ops, temporary, &prefs, Prefsdatasize, mode))
+    if (writeNewFile(ops, temporary, bytes, count, mode))
         return true;
     if (errno != EEXIST)
         return false;
     ops.unlink(temporary);  // left over from a crashed run with the same process id
-    return writeNewFile(ops, temporary, &prefs, Prefsdatasize, mode);
+    return writeNewFile(ops, temporary, bytes, count, mode);
+}
+
+bool writeTemporary(Fileops& ops, const std::string& temporary, const Prefsdata& prefs, mode_t mode)
+{
+    return writeTemporary(ops, temporary, &prefs, Prefsdatasize, mode);
 }
 
 // Errors of a file system that cannot give a file a second name.
@@ -110,6 +115,17 @@ bool replaceAtomically(Fileops& ops, const std::string& target, const Prefsdata&
         putBack(ops, kept, target);
         discard(ops, temporary, error);
     }
+    syncDirectory(ops, target);
+    return true;
+}
+
+bool replaceWhole(Fileops& ops, const std::string& target, const void* bytes, std::size_t count, mode_t mode)
+{
+    const std::string temporary = temporaryFor(target);
+    if (!writeTemporary(ops, temporary, bytes, count, mode))
+        return false;
+    if (ops.rename(temporary, target) != 0)
+        discard(ops, temporary, errno);
     syncDirectory(ops, target);
     return true;
 }

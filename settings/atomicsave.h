@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The atomic save: the record written to a new file beside the settings file, flushed, and renamed into
-// place, so that a failure or a crash leaves the old file or the new one, whole.
+// The atomic save: the record, or a small file's bytes, written to a new file beside the file, flushed, and
+// renamed into place, so that a failure or a crash leaves the old file or the new one, whole.
 #pragma once
 
 #include "diskrecord.h"
 #include "fileops.h"
 #include "prefsdata.h"
 
+#include <cstddef>
 #include <string>
 
 #include <sys/types.h>
@@ -22,6 +23,11 @@ bool createAtomically(Fileops& ops, const std::string& target, const Prefsdata& 
 // directory; throws InOutError for every other failure.
 bool replaceAtomically(Fileops& ops, const std::string& target, const Prefsdata& prefs, mode_t mode,
                        const Diskrecord& disk);
+
+// Replaces the file at `target`, or creates it, with `count` bytes as they are, for a file that needs no merge
+// and no lock. False with errno, nothing written, when no new file can be made in the directory; throws
+// InOutError for every other failure.
+bool replaceWhole(Fileops& ops, const std::string& target, const void* bytes, std::size_t count, mode_t mode);
 
 // Removes the new files of saves that were killed, beside `target`.
 void removeStaleTemporaries(Fileops& ops, const std::string& target);

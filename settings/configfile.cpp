@@ -45,7 +45,7 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
     Defaultprefs(known_);
     haveKnown_ = true;
     try {
-        removeStaleTemporaries(ops_, resolvedPath());
+        removeStaleTemporaries(ops_, followLinks(ops_, path_));
     } catch (const InOutError&) {
         // the load itself reports what is wrong with the path
     }
@@ -68,18 +68,11 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
 
     // Read and write access, as the game always asked for: a file it could not save again refuses to load.
     // Without blocking, and checked once open, in case something else took the name since the test above.
-    const int fd = ops_.open(path_, O_RDWR | O_NONBLOCK | O_CLOEXEC, 0);
+    struct stat opened{};
+    const int fd = openRegular(ops_, path_, O_RDWR, opened);
     if (fd < 0) {
         loadFailed_ = true;
         throwInOutError(errno);
-    }
-    struct stat opened{};
-    const bool statted = ops_.fstat(fd, opened) == 0;
-    if (!statted || !S_ISREG(opened.st_mode)) {
-        const int error = statted ? EACCES : errno;
-        ops_.close(fd);
-        loadFailed_ = true;
-        throwInOutError(error);
     }
     // Only a save that cannot replace the file writes into it; the shared lock keeps such a write whole.
     lockWaiting(ops_, fd, LOCK_SH);
@@ -91,7 +84,7 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
     if (!disk.whole()) {
         // Copied aside now, while the file keeps its name, so that the error box can say where.
         try {
-            keptAside_ = keepAside(ops_, resolvedPath(), disk, false).name;
+            keptAside_ = keepAside(ops_, followLinks(ops_, path_), disk, false).name;
         } catch (const InOutError&) {
             // A folder where no file can be made: the save will not replace the file either. Or bytes that
             // could not be read, so not copied: the save moves the file aside.
@@ -116,30 +109,9 @@ std::string Configfile::failureText(const InOutError& error) const
     return text;
 }
 
-// Follows symbolic links so that the save replaces the file a link points to and keeps the link.
-std::string Configfile::resolvedPath()
-{
-    std::string path = path_;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info{};
-        if (ops_.lstat(path, info) != 0 || !S_ISLNK(info.st_mode))
-            return path;  // a missing file is created where it is named; other failures show up below
-        std::string target;
-        if (ops_.readlink(path, target) < 0)
-            throwInOutError(errno);
-        if (target.empty() || target.front() != '/') {
-            const auto slash = path.rfind('/');
-            if (slash != std::string::npos)
-                target = path.substr(0, slash + 1) + target;
-        }
-        path = std::move(target);
-    }
-    throwInOutError(ELOOP);
-}
-
 void Configfile::Saveprefs(const Prefsdata& prefs)
 {
-    const std::string target = resolvedPath();
+    const std::string target = followLinks(ops_, path_);
 
     // A few rounds at most: each one lost only to another copy that created or replaced the file meanwhile.
     for (int round = 0; round < 20; ++round) {

@@ -52,8 +52,6 @@ public:
     std::string failureText(const InOutError& error) const;
 
 private:
-    std::string resolvedPath();
-
     std::string path_;
     Posixfileops posix_;
     Fileops& ops_;

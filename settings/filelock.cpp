@@ -34,17 +34,11 @@ int lockWaiting(Fileops& ops, int fd, int operation)
 int openLocked(Fileops& ops, const std::string& target)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ops.open(target, O_RDWR | O_NONBLOCK | O_CLOEXEC, 0);
+        struct stat opened{};
+        const int fd = openRegular(ops, target, O_RDWR, opened);
         if (fd < 0)
             return -1;
         Closer closer(ops, fd);
-        struct stat opened{};
-        if (ops.fstat(fd, opened) != 0)
-            return -1;
-        if (!S_ISREG(opened.st_mode)) {
-            errno = EACCES;
-            return -1;
-        }
         if (lockWaiting(ops, fd, LOCK_EX) != 0)
             throw InOutError("File locked");
         struct stat named{};

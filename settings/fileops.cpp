@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -135,6 +136,41 @@ bool writeNewFile(Fileops& ops, const std::string& path, const void* bytes, std:
     if (error == 0)
         throw InOutError("Disk full");
     throwInOutError(error);
+}
+
+int openRegular(Fileops& ops, const std::string& path, int flags, struct stat& info)
+{
+    const int fd = ops.open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    Closer closer(ops, fd);
+    if (ops.fstat(fd, info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode)) {
+        errno = EACCES;
+        return -1;
+    }
+    return closer.release();
+}
+
+std::string followLinks(Fileops& ops, const std::string& path)
+{
+    std::string name = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info{};
+        if (ops.lstat(name, info) != 0 || !S_ISLNK(info.st_mode))
+            return name;  // a missing file is created where it is named; other failures show up at the caller
+        std::string target;
+        if (ops.readlink(name, target) < 0)
+            throwInOutError(errno);
+        if (target.empty() || target.front() != '/') {
+            const auto slash = name.rfind('/');
+            if (slash != std::string::npos)
+                target = name.substr(0, slash + 1) + target;
+        }
+        name = std::move(target);
+    }
+    throwInOutError(ELOOP);
 }
 
 Closer::~Closer()

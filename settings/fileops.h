@@ -84,6 +84,14 @@ std::size_t readUpTo(Fileops& ops, int fd, void* buffer, std::size_t count, int&
 // write as "Disk full".
 bool writeNewFile(Fileops& ops, const std::string& path, const void* bytes, std::size_t count, mode_t mode);
 
+// Opens `path` with `flags`, without blocking on a FIFO or taking a terminal, and keeps it only when it is a
+// regular file, whose status goes to `info`: -1 with errno otherwise, EACCES for anything but a regular file.
+int openRegular(Fileops& ops, const std::string& path, int flags, struct stat& info);
+
+// `path` with its symbolic links followed: the file a save replaces, so that a link is kept and still points
+// to the new file. A missing file is named as it is. Throws InOutError for a link that cannot be read or a loop.
+std::string followLinks(Fileops& ops, const std::string& path);
+
 inline bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Closes a descriptor when the scope ends, also when a failure is thrown.

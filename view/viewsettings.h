@@ -15,11 +15,14 @@ struct Viewsettings {
 // $XDG_CONFIG_HOME/gyrell/view.ini, or ~/.config/gyrell/view.ini where that is unset or not absolute.
 QString viewsettingsPath();
 
-// A missing, unreadable or garbled file, or a value out of range, gives that value's default, silently.
+// A missing, unreadable or garbled file, or a value out of range, gives that value's default, silently. Only
+// a regular file of a few KiB, or a symbolic link to one, is read; nothing else is even opened.
 Viewsettings loadViewsettings(const QString& path = viewsettingsPath());
 
-// Replaces the file as a whole; false when it could not be written. Nothing the player needs is lost then,
-// so the caller says nothing.
+// Replaces the file as a whole, atomically, never waiting for a lock; a symbolic link keeps pointing to the
+// new file. False when it could not be written, or when anything but a regular file or nothing lies there
+// (a device, a FIFO, a directory), which is left as it is. Nothing the player needs is lost then, so the
+// caller says nothing.
 bool saveViewsettings(const Viewsettings& view, const QString& path = viewsettingsPath());
 
 }  // namespace gyrell
