@@ -2,16 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under its own X server and window manager, driven by xdotool and read from screenshots.
 # Usage: e2e_test.sh <gyrell binary> <sounds directory> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="${3:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
+screenshots "${3:-}"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 91 160
 
 gamedir() {

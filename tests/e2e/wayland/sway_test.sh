@@ -4,19 +4,15 @@
 # of the same settings at output scales 1 and 2, a click and a key that each fire a launcher, F1, Ctrl+P,
 # and Ctrl+Q with its box, ending with status 0 and the file saved.
 # Usage: sway_test.sh <gyrell binary> <sounds directory> <virtual pointer program> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../../support/testlib.sh
+source "$(dirname "$0")/../../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
 pointer="$(realpath "$3")"
-shots="${4:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../support/xsession.sh
-source "$here/../../support/xsession.sh"
+screenshots "${4:-}"
 # shellcheck source=common.sh
 source "$here/common.sh"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 301 370
 
 step "the reference picture under X11"
