@@ -135,9 +135,13 @@ step "fire one block from the left launcher of row 5 and see it arrive"
 hit_before="$(colourindex "$(cell 5 5)")"
 geometry "$main"
 xdotool mousemove $((X + 30)) $((Y + HEIGHT - 400 + 130)) click 1
-sleep 1
-shot 05-fired
-picture "$main" 05-fired
+# Landed: the block rests in front of the one it hit, which has taken the next colour.
+landed() {
+  shot 05-fired
+  picture "$main" 05-fired
+  colourindex "$(cell 4 5)" >/dev/null && [ "$(colourindex "$(cell 5 5)")" -eq $(((hit_before + 1) % 6)) ]
+}
+waitfor 30 landed || true
 colourindex "$(cell 4 5)" >/dev/null || fail "the fired block did not come to rest in front of the first block"
 [ "$(colourindex "$(cell 5 5)")" -eq $(((hit_before + 1) % 6)) ] || fail "the hit block did not take the next colour"
 for c in $(seq 6 12); do

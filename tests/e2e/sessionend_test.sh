@@ -75,6 +75,7 @@ for signal in TERM HUP INT; do
   step "SIG$signal"
   cp "$old" "$dir/gyrell.cfg"
   start
+  # Two seconds of play, which the saved play time must hold (the sleeps of 2 below are the same).
   sleep 2
   kill -s "$signal" "$gamepid"
   ended "SIG$signal"

@@ -138,9 +138,9 @@ swayshot 07-before-key
 findpicture "$shots/07-before-key.png" 1 || fail "the playfield is gone before the key"
 before=$LEFT
 key -k Return
-sleep 1
 # The key also shows the ring cursor's outline over a launcher, so the picture differs there.
-swayshot 08-key
+fired() { swayshot 08-key; findpicture "$shots/08-key.png" 1 && [ "$LEFT" != "$before" ]; }
+waitfor 30 fired || true
 findpicture "$shots/08-key.png" 1 || fail "the playfield is gone after the key"
 [ "$LEFT" != "$before" ] || fail "Return fired nothing: the blocks left stay the same"
 

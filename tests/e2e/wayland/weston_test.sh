@@ -70,10 +70,9 @@ done
 
 step "minimize: the window goes, and comes back with the window switcher"
 titlebutton minimize
-sleep 1
+gone() { shot 03-minimized; ! findpicture "$shots/03-minimized.png"; }
+waitfor 30 gone || fail "the window stays on screen after the minimize button"
 alive "the minimize button"
-shot 03-minimized
-findpicture "$shots/03-minimized.png" && fail "the window stays on screen after the minimize button"
 xdotool key --clearmodifiers super+Tab
 sleep 0.5
 xdotool key --clearmodifiers super
