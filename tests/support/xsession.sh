@@ -40,11 +40,11 @@ waitfor() {
 # DISPLAY and xserver_pid. The server itself claims its display through the lock file, so scripts running
 # at once never share one: a server that loses the race to another exits, and the next number is tried.
 xserver() {
-  local n ready="$work/xserver-ready"
+  local n ready
   for n in $(seq "$1" "$2"); do
-    [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] || continue
-    rm -f "$ready"
-    # -noreset: otherwise the server resets when its last client (the readiness probe) leaves, and drops a
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+    ready="$(mktemp -p "$work" xserver.XXXXXX)"
+    # -noreset: otherwise the server resets when its last client (a probe such as xprop) leaves, and drops a
     # client that connects during the reset, such as the window manager. -displayfd: it writes its number
     # there once it takes connections.
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$ready" >/dev/null 2>&1 &
