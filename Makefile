@@ -5,10 +5,12 @@ ASAN      ?= build-asan
 TSAN      ?= build-tsan
 FUZZ      ?= build-fuzz
 JOBS      ?= $(shell nproc)
+# The suites under X servers and compositors of their own: few at once, since each waits on real frames.
+DISPLAY_JOBS ?= 3
 # Seconds each fuzz target runs in `make test`; for a long hunt: make test-fuzz FUZZ_SECONDS=3600
 FUZZ_SECONDS ?= 15
 
-.PHONY: all deps build play test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps build play check test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
@@ -22,20 +24,35 @@ build: deps
 play: build
 	@bash scripts/play.sh $(BUILD)
 
+# The labels: unit and window suites need no display and run all at once; x11, e2e, a11y, compositor and
+# package suites start their own X servers or compositors (each claims a free display number of its own).
+# A test that fails is run once more, alone; one that passes only then is named "FLAKY: <name>", here and
+# again at the end of `make test`, and one that fails twice fails the stage.
+RUNTESTS   := bash $(CURDIR)/tests/support/runtests.sh
+NODISPLAY  := '^(unit|window)$$'
+FLAKYLOG   := $(abspath $(BUILD))/flaky.log
+export GYRELL_FLAKY_LOG := $(FLAKYLOG)
+
 # Every stage in turn, each timed; the first that fails stops the run.
 test:
+	@mkdir -p $(BUILD) && rm -f $(FLAKYLOG)
 	@set -e; for stage in deps build test-plain test-asan test-tsan test-fuzz; do \
 	  start=$$(date +%s); $(MAKE) --no-print-directory $$stage; \
-	  echo "== $$stage: $$(( $$(date +%s) - start )) s"; done
+	  echo "== $$stage: $$(( $$(date +%s) - start )) s"; done; \
+	  if [ -s $(FLAKYLOG) ]; then echo "== passed only when run again:"; cat $(FLAKYLOG); fi
 
-# The tests under a real X server race a window manager for frames and placement; one that fails is run
-# once more, and its first failure stays in the output.
+# The quick loop while working: the suites that need no display, about a minute.
+check: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy $(RUNTESTS) -j $(JOBS) -L $(NODISPLAY)
+
 test-plain: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j 1 --repeat until-pass:2
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy $(RUNTESTS) -j $(JOBS) -L $(NODISPLAY)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy $(RUNTESTS) -j $(DISPLAY_JOBS) -LE $(NODISPLAY)
 
 # Any report of a sanitizer fails the run: reports go to files that are checked after the tests, so a test
 # repeated after one, or a process whose status nobody looks at, cannot hide it. Instrumented code runs
-# several times slower, so a test that fails (on timing against the window manager, say) is run once more.
+# several times slower, so a test that fails (on timing against the window manager, say) is run once more
+# and named FLAKY when it then passes.
 # The suppression files hold only what lies outside our code.
 SUPP    := $(CURDIR)/tests/sanitizers
 ASANLOG := $(abspath $(ASAN))/sanitizer-reports
@@ -56,8 +73,9 @@ test-asan: deps
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 	rm -rf $(ASANLOG) && mkdir -p $(ASANLOG)
 	$(ASAN_ENV) cmake --build $(ASAN) -j $(JOBS) || { bash $(SUPP)/reports.sh $(ASANLOG); exit 1; }
-	cd $(ASAN) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-	  ctest --output-on-failure -j 1 --repeat until-pass:2 -LE compositor; status=$$?; \
+	cd $(ASAN) && export $(ASAN_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy; \
+	  $(RUNTESTS) -j $(JOBS) -L $(NODISPLAY); status=$$?; \
+	  $(RUNTESTS) -j $(DISPLAY_JOBS) -LE '^(unit|window|compositor)$$' || status=1; \
 	  bash $(SUPP)/reports.sh $(ASANLOG) && exit $$status
 
 # The players and the audio thread under ThreadSanitizer: the sound library and its tests alone.
@@ -66,7 +84,7 @@ test-tsan: deps
 	  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 	rm -rf $(TSANLOG) && mkdir -p $(TSANLOG)
 	cmake --build $(TSAN) -j $(JOBS)
-	cd $(TSAN) && $(TSAN_ENV) SDL_AUDIODRIVER=dummy ctest --output-on-failure -j 1 --repeat until-pass:2; \
+	cd $(TSAN) && $(TSAN_ENV) SDL_AUDIODRIVER=dummy $(RUNTESTS) -j $(JOBS); \
 	  status=$$?; bash $(SUPP)/reports.sh $(TSANLOG) && exit $$status
 
 # libFuzzer (clang) on the settings file, the wave effects and the MIDI tune, FUZZ_SECONDS each, from the
@@ -75,7 +93,7 @@ test-fuzz: deps
 	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DGYRELL_FUZZ=ON -DGYRELL_SANITIZE=address \
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DGYRELL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ) -j $(JOBS)
-	cd $(FUZZ) && ctest -V -j 1
+	cd $(FUZZ) && ctest -V -j 3
 
 bench: build
 	@bash bench/run.sh $(BUILD)

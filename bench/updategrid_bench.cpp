@@ -3,32 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include "game.h"
+#include "nullfrontend.h"
 
 namespace {
 
 using namespace gyrell;
-
-// A window side that does nothing, so only the rules are measured.
-class Quietfront : public Frontend {
-public:
-    void setTimerEnabled(bool) override {}
-    void setTimerInterval(int) override {}
-    void showLevelMessage(const std::string&) override {}
-    void showGameOverMessage(const std::string&) override {}
-    bool confirmNewGame(const std::string&) override { return false; }
-    void requestSound(Sound) override {}
-    void loopMusic() override {}
-    void drawScreen(const Grid&, const Gamestate&) override {}
-    std::optional<std::string> askHighscoreName() override { return std::nullopt; }
-    bool isActive() override { return true; }
-};
 
 void Updategrid(benchmark::State& bench)
 {
     Prefsdata prefs;
     Defaultprefs(prefs);
     prefs.Startlevel = 5;
-    Quietfront front;
+    // A window side that does nothing, so only the rules are measured.
+    testing::NullFrontend front;
     Random random(1);
     Game game(prefs, front, random);
     game.state.Score = -1;

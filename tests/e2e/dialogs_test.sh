@@ -3,17 +3,12 @@
 # A whole game through the dialogs, under its own X server and window manager: help, preferences, a scored
 # strategic game, the high-score name and the quit, with a screenshot of each dialog for a person to look at.
 # Usage: dialogs_test.sh <gyrell binary> <sounds directory> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="${3:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-# A range apart from the other end-to-end run, so both can run at once.
+screenshots "${3:-}"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 161 230
 
 # The one visible window of a title, if there is one.

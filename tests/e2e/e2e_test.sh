@@ -2,16 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under its own X server and window manager, driven by xdotool and read from screenshots.
 # Usage: e2e_test.sh <gyrell binary> <sounds directory> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="${3:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
+screenshots "${3:-}"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 91 160
 
 gamedir() {
@@ -139,9 +135,13 @@ step "fire one block from the left launcher of row 5 and see it arrive"
 hit_before="$(colourindex "$(cell 5 5)")"
 geometry "$main"
 xdotool mousemove $((X + 30)) $((Y + HEIGHT - 400 + 130)) click 1
-sleep 1
-shot 05-fired
-picture "$main" 05-fired
+# Landed: the block rests in front of the one it hit, which has taken the next colour.
+landed() {
+  shot 05-fired
+  picture "$main" 05-fired
+  colourindex "$(cell 4 5)" >/dev/null && [ "$(colourindex "$(cell 5 5)")" -eq $(((hit_before + 1) % 6)) ]
+}
+waitfor 30 landed || true
 colourindex "$(cell 4 5)" >/dev/null || fail "the fired block did not come to rest in front of the first block"
 [ "$(colourindex "$(cell 5 5)")" -eq $(((hit_before + 1) % 6)) ] || fail "the hit block did not take the next colour"
 for c in $(seq 6 12); do

@@ -6,18 +6,13 @@
 # file or the new one, whole; the old bytes must survive (as the .bak after a failed load); and the next
 # clean run must leave no other file behind.
 # Usage: kill_test.sh <gyrell binary> <sounds directory> <killat library>
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
 killat="$(realpath "$3")"
-shots="$(mktemp -d)"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-trap 'cleanup; rm -rf "$shots"' EXIT
-# A range apart from the other end-to-end runs, so that all can run at once.
+screenshots ""
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 541 610
 
 dir="$work/game"

@@ -4,17 +4,12 @@
 # going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
 # time added, no box may have been waited for, and the program must end as the way it was ended says.
 # Usage: sessionend_test.sh <gyrell binary> <sounds directory>
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="$(mktemp -d)"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-trap 'cleanup; rm -rf "$shots"' EXIT
-# Ranges apart from the other end-to-end runs, so that all can run at once.
+screenshots ""
+# Each script has ranges of its own (the X server claims its number in any case).
 xsession 741 800
 session="$DISPLAY"
 
@@ -80,6 +75,7 @@ for signal in TERM HUP INT; do
   step "SIG$signal"
   cp "$old" "$dir/gyrell.cfg"
   start
+  # Two seconds of play, which the saved play time must hold (the sleeps of 2 below are the same).
   sleep 2
   kill -s "$signal" "$gamepid"
   ended "SIG$signal"
@@ -113,16 +109,8 @@ step "the X server goes away under the game"
 # left then is no leak, so an instrumented game checks for none from here on.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 # A server of its own, without a window manager, so that nothing else notices.
-lost=""
-for n in $(seq 801 830); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then lost=":$n"; break; fi
-done
-[ -n "$lost" ] || fail "no free display for the server to lose"
-Xvfb "$lost" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-pids+=("$xvfb")
-export DISPLAY="$lost"
-waitfor 100 xdpyinfo || fail "Xvfb did not start on $lost"
+xserver 871 900
+xvfb=$xserver_pid
 cp "$old" "$dir/gyrell.cfg"
 start
 sleep 2

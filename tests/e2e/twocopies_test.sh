@@ -3,19 +3,14 @@
 # Two copies of the real program in one folder, each entering a high score, quitting in both orders: both
 # names must be in the saved file. Then two failed starts in a row over two different unreadable files: each
 # old file must be kept under its own name.
-# Usage: twocopies_test.sh <gyrell binary> <sounds directory> [<screenshot directory>]
-set -euo pipefail
-
+# Usage: twocopies_test.sh <gyrell binary> <sounds directory> <gyrell_winningline> [<screenshot directory>]
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="${3:-}"
-work="$(mktemp -d)"
-if [ -z "$shots" ]; then shots="$work/shots"; fi
-mkdir -p "$shots"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-# A range apart from the other end-to-end runs, so that all can run at once.
+winningline="$(realpath "$3")"
+screenshots "${4:-}"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 811 870
 
 dir="$work/game"
@@ -67,46 +62,43 @@ start() {
   fail "no main window"
 }
 
-# Fires blocks from random launchers until the copy has a score, then ends the game with F2 and a "Yes"
-# (or through the game-over message) and enters the name given.
+# Every copy's games start from one seed, and these presses score in the first of them.
+export GYRELL_SEED=1
+line="$("$winningline" "$GYRELL_SEED" 1)" || fail "no presses score in the first game of seed $GYRELL_SEED"
+
+# Plays the presses that score, then ends the game with F2 and a "Yes" and enters the name given. A press
+# lost on its way (the window manager still raising the window) leaves no score, and F2 then starts the
+# same first game again without asking: the presses are played once more, and that is said.
 score() {
-  local p="$1" name="$2" main round k r x y b e
+  local p="$1" name="$2" main launcher b e try
   main="$(mainof "$p")"
-  for ((round = 0; round < 60; round++)); do
+  for try in 1 2 3; do
     xdotool windowactivate --sync "$main"
     geometry "$main"
     local top=$((Y + HEIGHT - 400))
-    for ((k = 0; k < 15; k++)); do
-      r=$((1 + RANDOM % 16))
-      case $((RANDOM % 4)) in
-        0) x=30 y=$((30 + 20 * r)) ;;
-        1) x=370 y=$((30 + 20 * r)) ;;
-        2) x=$((30 + 20 * r)) y=30 ;;
-        *) x=$((30 + 20 * r)) y=370 ;;
-      esac
-      xdotool mousemove $((X + x)) $((top + y)) click 1
-      sleep 0.08
+    for launcher in $line; do
+      xdotool mousemove $((X + 30 + 20 * ${launcher%,*})) $((top + 30 + 20 * ${launcher#*,})) click 1
+      # The block's flight across and its line's vanishing take a third of a second; the board shows no
+      # sign of rest to wait for.
+      sleep 1
     done
-    sleep 0.4
-    # A score asks before the new game; without one the new game just starts.
+    shot "played-$name-$try"
+    # A score asks before the new game.
     xdotool windowactivate --sync "$main" key --clearmodifiers F2
-    sleep 0.6
-    if b="$(boxof "$p")"; then
-      xdotool windowactivate --sync "$b" key --clearmodifiers Return
-      sleep 0.6
-    fi
-    if e="$(nameentryof "$p")"; then
-      shot "name-$name"
-      xdotool windowactivate --sync "$e" key --clearmodifiers ctrl+a
-      xdotool type --delay 20 "$name"
-      xdotool key --clearmodifiers Return
-      waitfor 50 bash -c "[ -z \"\$(xdotool search --all --onlyvisible --pid $p --name '^New High Score!\$' 2>/dev/null)\" ]" ||
-        fail "the name entry of $name does not close"
-      echo "$name entered after $((round + 1)) rounds"
-      return 0
-    fi
+    if waitfor 50 boxof "$p"; then break; fi
+    echo "$name has no score after the presses $line (try $try)"
   done
-  fail "$name never scored"
+  b="$(boxof "$p")" || fail "$name never scored with the presses $line"
+  xdotool windowactivate --sync "$b" key --clearmodifiers Return
+  waitfor 100 nameentryof "$p" || fail "no name entry for $name"
+  e="$(nameentryof "$p")"
+  shot "name-$name"
+  xdotool windowactivate --sync "$e" key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$name"
+  xdotool key --clearmodifiers Return
+  waitfor 50 bash -c "[ -z \"\$(xdotool search --all --onlyvisible --pid $p --name '^New High Score!\$' 2>/dev/null)\" ]" ||
+    fail "the name entry of $name does not close"
+  echo "$name entered after the presses $line"
 }
 
 # Quits a copy with Ctrl+Q, closes the play-time box and waits for the copy to end.

@@ -7,16 +7,11 @@
 # deleted; the box for a home where nothing can be made; and (as root, when no gyrell package is installed
 # already) the package installed for a player of an older one, removed and installed again.
 # Usage: package_test.sh <build directory> <project version> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 build="$(realpath "$1")"
 version="$2"
-shots="${3:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
+screenshots "${3:-}"
 sounds=(Gyrell1.mid gyrell1.wav gyrell2.wav gyrell3.wav gyrell4.wav)
 
 installed=""
@@ -107,7 +102,8 @@ out="$(env -u DISPLAY HOME="$work/afile" "$launcher" --version)" || fail "--vers
 
 step "start the unpacked launcher for a new player"
 unset XDG_DATA_HOME
-xsession 401 470
+# Each script has a range of its own (the X server claims its number in any case).
+xsession 441 470
 
 closebox() {
   local b

@@ -2,6 +2,7 @@
 // Laying out a level and advancing the queue.
 #include <gtest/gtest.h>
 
+#include "boards.h"
 #include "fakefrontend.h"
 
 namespace gyrell::testing {
@@ -124,7 +125,7 @@ TEST(GridPicture, readsTheInteriorInsideARestingRingAndWritesItBack)
     EXPECT_EQ(g(1, 1), 1);
     EXPECT_EQ(g(11, 11), 11);
     EXPECT_EQ(g(16, 16), 1);
-    EXPECT_EQ(Grid::fromPicture(g.toPicture()), g);
+    EXPECT_PRED_FORMAT2(sameBoard, Grid::fromPicture(g.toPicture()), g);
 }
 
 }  // namespace

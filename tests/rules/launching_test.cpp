@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "boards.h"
 #include "fakefrontend.h"
 #include "geometry.h"
 
@@ -52,7 +53,7 @@ TEST(Press, onTheTopLeftCornerFiresDiagonallyAndOutsideTheRingDoesNothing)
         const Grid before = t.game.grid;
         t.game.pressLauncher(pictureCell(c.x, c.y));
         if (!c.fires) {
-            EXPECT_EQ(t.game.grid, before) << c.x << "," << c.y;
+            EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, before) << c.x << "," << c.y;
             EXPECT_EQ(t.game.state.Flightblock, 0);
             EXPECT_TRUE(t.front.log.empty());
             continue;
@@ -108,7 +109,7 @@ TEST(Flight, crossesAnEmptyRowOneCellPerStepAndIsLostBeyondIt)
     EXPECT_EQ(t.game.state.Flightblock, 0);
     Grid expected = before;
     expected(0, 5) = Code::Flash1;
-    EXPECT_EQ(t.game.grid, expected);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, expected);
     EXPECT_EQ(t.game.state.Blocksleft, 19);
 }
 
@@ -201,7 +202,7 @@ TEST(Flight, standsStillWhileTheGameIsInactiveButPressesStillLaunch)
     const Grid board = t.game.grid;
     const Gamestate state = t.game.state;
     t.game.Gamestep(false);
-    EXPECT_EQ(t.game.grid, board);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, board);
     EXPECT_EQ(t.game.state, state);
     t.game.Presslauncher(0, 8);
     EXPECT_EQ(t.game.state.Flightrow, 8);
@@ -237,10 +238,10 @@ TEST(Countdown, runningOutFiresFromARandomLauncherWithPenaltyButNoSoundOrFlash)
     EXPECT_EQ(t.game.state.Flightrow, 17);
     EXPECT_EQ(t.game.state.Blockqueue[0], 2);
     EXPECT_TRUE(t.front.log.empty());
-    EXPECT_EQ(t.game.grid, before);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, before);
     t.game.Gamestep(true);   // lost against the occupied cell
     EXPECT_EQ(t.game.state.Flightblock, 0);
-    EXPECT_EQ(t.game.grid, before);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, before);
 
     t.random.script = {1, 1, 4};   // left/right side, right, row 4
     t.game.state.Countdown = 1;

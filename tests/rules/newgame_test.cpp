@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "boards.h"
 #include "fakefrontend.h"
 #include "geometry.h"
 #include "ring.h"
@@ -59,7 +60,7 @@ TEST(Restart, drawsTheQueueBeforeTheBoardFromAFreshSeed)
     const Grid board = t.game.grid;
     t.game.Restart();   // the pinned clock seed replays the same game
     EXPECT_EQ(t.game.state.Blockqueue, first);
-    EXPECT_EQ(t.game.grid, board);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, board);
 }
 
 TEST(Restart, asksOnlyAboveZeroAndNoChangesNothing)
@@ -80,7 +81,7 @@ TEST(Restart, asksOnlyAboveZeroAndNoChangesNothing)
     t.front.log.clear();
     t.game.Restart();
     EXPECT_EQ(t.front.log, std::vector<std::string>{"confirm:Are you sure you want to start a new game?"});
-    EXPECT_EQ(t.game.grid, board);
+    EXPECT_PRED_FORMAT2(sameBoard, t.game.grid, board);
     EXPECT_EQ(t.game.state, state);
 }
 

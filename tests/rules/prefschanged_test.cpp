@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "boards.h"
 #include "fakefrontend.h"
 
 namespace gyrell {
@@ -65,7 +66,7 @@ TEST_P(Prefschanged, endsTheGameOnlyForTrainingStyleOrLevelAndOffersTheScoreToTh
     EXPECT_EQ(t.front.count("timer:on") > 0, c.newGame);
     if (!c.newGame) {
         EXPECT_EQ(t.game.state.Score, c.score);
-        EXPECT_EQ(t.game.grid, board);
+        EXPECT_PRED_FORMAT2(testing::sameBoard, t.game.grid, board);
         EXPECT_EQ(t.front.count("name"), 0);
         return;
     }

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "fakefrontend.h"
 #include "game.h"
 #include "geometry.h"
 
@@ -32,22 +33,6 @@ struct Drawn {
 struct Totals {
     long long ticks = 0, levels = 0, gameovers = 0, questions = 0, names = 0, presses = 0, aimed = 0;
     int deepest = 0;
-};
-
-// The window side of the look-ahead game an aiming player plays in their head: it notes an advance, no more.
-class Silentfront : public Frontend {
-public:
-    bool advanced = false;
-    void setTimerEnabled(bool) override {}
-    void setTimerInterval(int) override {}
-    void showLevelMessage(const std::string&) override { advanced = true; }
-    void showGameOverMessage(const std::string&) override {}
-    bool confirmNewGame(const std::string&) override { return false; }
-    void requestSound(Sound) override {}
-    void loopMusic() override {}
-    void drawScreen(const Grid&, const Gamestate&) override {}
-    std::optional<std::string> askHighscoreName() override { return std::nullopt; }
-    bool isActive() override { return true; }
 };
 
 // The window side of one game: it answers the boxes as a player would, after a random while, and checks what
@@ -239,7 +224,7 @@ private:
             const int along = 1 + static_cast<int>(rng_() % 16);
             const int c = side == 0 ? 0 : side == 1 ? Gridsize - 1 : along;
             const int r = side == 2 ? 0 : side == 3 ? Gridsize - 1 : along;
-            silent_.advanced = false;
+            silent_.log.clear();
             head_.grid = game_.grid;
             head_.state = game_.state;
             head_.Presslauncher(c, r);
@@ -247,7 +232,7 @@ private:
             int cells = 0;
             head_.Checkrows();
             for (const Cell code : head_.grid.Cells) cells += code == Code::Vanish1;
-            if (silent_.advanced) cells = 100;
+            if (!silent_.only("level:").empty()) cells = 100;
             if (cells > bestCells) best = c * Gridsize + r, bestCells = cells;
         }
         if (best < 0) return press();
@@ -333,7 +318,9 @@ private:
     int pressEvery_ = 5 + static_cast<int>(rng_() % 40);
     unsigned aimTenths_ = static_cast<unsigned>(rng_() % 3) * 4;   // none, 4 or 8 in 10 presses aimed
     Prefsdata lookahead_{};
-    Silentfront silent_;
+    // The window side of the look-ahead game an aiming player plays in their head: only its level
+    // messages are read.
+    testing::FakeFrontend silent_;
     Random headRandom_;
     Game head_{lookahead_, silent_, headRandom_};
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: an X server and window manager of their own, waiting, finding the game's
-# windows and reading pixels from screenshots. Source it after setting `shots` and `work`; it sets DISPLAY.
-# Usage: xsession <first display number> <last display number>
+# windows and reading pixels from screenshots. Source it after setting `shots` and `work` (testlib.sh does
+# both); it sets DISPLAY. Usage: xsession <first display number> <last display number>
 
 pids=()
 # Last started, first ended: a game still running when a test gives up ends before its X server does, so
@@ -28,7 +28,7 @@ step() { echo "--- $*"; }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 waitfor() {
-  local tenths="$1"; shift
+  local tenths="$1" i; shift
   for ((i = 0; i < tenths; i++)); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
@@ -36,19 +36,33 @@ waitfor() {
   return 1
 }
 
+# An X server of our own, without a window manager, on the first free display of the given range; sets
+# DISPLAY and xserver_pid. The server itself claims its display through the lock file, so scripts running
+# at once never share one: a server that loses the race to another exits, and the next number is tried.
+xserver() {
+  local n ready
+  for n in $(seq "$1" "$2"); do
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+    ready="$(mktemp -p "$work" xserver.XXXXXX)"
+    # -noreset: otherwise the server resets when its last client (a probe such as xprop) leaves, and drops a
+    # client that connects during the reset, such as the window manager. -displayfd: it writes its number
+    # there once it takes connections.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$ready" >/dev/null 2>&1 &
+    xserver_pid=$!
+    waitfor 300 bash -c "[ -s '$ready' ] || ! kill -0 $xserver_pid" || fail "Xvfb did not start on :$n"
+    if [ -s "$ready" ]; then
+      pids+=("$xserver_pid")
+      export DISPLAY=":$n"
+      return 0
+    fi
+    wait "$xserver_pid" 2>/dev/null || true
+  done
+  fail "no free display in $1-$2"
+}
+
 # A display of our own in the given range, and a window manager on it, up before the game maps a window.
 xsession() {
-  local n display=""
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free display"
-  # -noreset: otherwise the server resets when its last client (the readiness probe) leaves, and drops a
-  # client that connects during the reset, such as the window manager.
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY="$display"
-  waitfor 100 xdpyinfo || fail "Xvfb did not start on $display"
+  xserver "$1" "$2"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   # Generous: on a loaded machine the window manager can take several seconds to take over.

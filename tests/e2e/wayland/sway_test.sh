@@ -4,19 +4,15 @@
 # of the same settings at output scales 1 and 2, a click and a key that each fire a launcher, F1, Ctrl+P,
 # and Ctrl+Q with its box, ending with status 0 and the file saved.
 # Usage: sway_test.sh <gyrell binary> <sounds directory> <virtual pointer program> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../../support/testlib.sh
+source "$(dirname "$0")/../../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
 pointer="$(realpath "$3")"
-shots="${4:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../support/xsession.sh
-source "$here/../../support/xsession.sh"
+screenshots "${4:-}"
 # shellcheck source=common.sh
 source "$here/common.sh"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 301 370
 
 step "the reference picture under X11"
@@ -142,9 +138,9 @@ swayshot 07-before-key
 findpicture "$shots/07-before-key.png" 1 || fail "the playfield is gone before the key"
 before=$LEFT
 key -k Return
-sleep 1
 # The key also shows the ring cursor's outline over a launcher, so the picture differs there.
-swayshot 08-key
+fired() { swayshot 08-key; findpicture "$shots/08-key.png" 1 && [ "$LEFT" != "$before" ]; }
+waitfor 30 fired || true
 findpicture "$shots/08-key.png" 1 || fail "the playfield is gone after the key"
 [ "$LEFT" != "$before" ] || fail "Return fired nothing: the blocks left stay the same"
 

@@ -3,18 +3,14 @@
 # The game as a native Wayland client of weston nested in Xvfb, where Qt draws the title bar itself: every
 # one of its buttons is clicked, and the game still quits normally with its file saved.
 # Usage: weston_test.sh <gyrell binary> <sounds directory> [screenshot directory]
-set -euo pipefail
-
+# shellcheck source=../../support/testlib.sh
+source "$(dirname "$0")/../../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="${3:-$(mktemp -d)}"
-mkdir -p "$shots"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../support/xsession.sh
-source "$here/../../support/xsession.sh"
+screenshots "${3:-}"
 # shellcheck source=common.sh
 source "$here/common.sh"
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 371 440
 
 step "the reference picture under X11"
@@ -74,10 +70,9 @@ done
 
 step "minimize: the window goes, and comes back with the window switcher"
 titlebutton minimize
-sleep 1
+gone() { shot 03-minimized; ! findpicture "$shots/03-minimized.png"; }
+waitfor 30 gone || fail "the window stays on screen after the minimize button"
 alive "the minimize button"
-shot 03-minimized
-findpicture "$shots/03-minimized.png" && fail "the window stays on screen after the minimize button"
 xdotool key --clearmodifiers super+Tab
 sleep 0.5
 xdotool key --clearmodifiers super
