@@ -4,18 +4,13 @@
 # as closed by its close button and the game goes on. The preferences, then at Ctrl+Q the high-score name and
 # the play-time box; the game must end with the file saved. Once such a box left the game deaf to everything.
 # Usage: boxgone_test.sh <gyrell binary> <sounds directory>
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="$(mktemp -d)"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-trap 'cleanup; rm -rf "$shots"' EXIT
-# A range apart from the other end-to-end runs, so that all can run at once.
-xsession 881 940
+screenshots ""
+# Each script has a range of its own (the X server claims its number in any case).
+xsession 1001 1060
 
 dialog() { local w; w="$(titled "$1" | head -n1)"; [ -n "$w" ] && echo "$w"; }
 field32() { od -An -td4 -j "$2" -N4 "$1" | xargs; }

@@ -5,18 +5,13 @@
 # goes on; stopped before the start and stopped mid-game, Ctrl+Q still ends the process with the file saved.
 # Once the window waited 30 s for the server and the quit waited for it forever.
 # Usage: soundhang_test.sh <gyrell binary> <sounds directory>
-set -euo pipefail
-
+# shellcheck source=../support/testlib.sh
+source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-shots="$(mktemp -d)"
-work="$(mktemp -d)"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../support/xsession.sh
-source "$here/../support/xsession.sh"
-trap 'cleanup; rm -rf "$shots"' EXIT
+screenshots ""
 command -v pulseaudio >/dev/null || { echo "SKIP: no pulseaudio"; exit 77; }
-# A range apart from the other end-to-end runs, so that all can run at once.
+# Each script has a range of its own (the X server claims its number in any case).
 xsession 941 1000
 
 # Nothing of the user's sound setup is seen or touched: the server and the game have a home of their own,
