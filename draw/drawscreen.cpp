@@ -120,16 +120,13 @@ const Playfield::Maskref& Playfield::maskFor(const std::string& text)
     for (int y = 0; y < bandHeight; ++y) {
         mask.rowStart[y] = static_cast<std::uint16_t>(mask.runs.size());
         const auto* row = reinterpret_cast<const QRgb*>(textImage_.constScanLine(y));
-        for (int x = 0; x < maskWidth;) {
-            if (row[x] == Black) {
-                ++x;
-                continue;
-            }
-            const int begin = x;
-            while (x < maskWidth && row[x] != Black)
-                ++x;
-            mask.runs.push_back(static_cast<std::uint16_t>(begin));
-            mask.runs.push_back(static_cast<std::uint16_t>(x));
+        const QRgb* const rowEnd = row + maskWidth;
+        // The library's searches are unrolled: a fresh countdown text spends most of its time here.
+        for (const QRgb* at = row; (at = std::find_if(at, rowEnd, [](QRgb c) { return c != Black; })) != rowEnd;) {
+            const QRgb* const runEnd = std::find(at, rowEnd, Black);
+            mask.runs.push_back(static_cast<std::uint16_t>(at - row));
+            mask.runs.push_back(static_cast<std::uint16_t>(runEnd - row));
+            at = runEnd;
         }
     }
     mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
