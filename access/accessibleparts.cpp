@@ -257,7 +257,11 @@ public:
     {
         return t == QAccessible::Name ? QStringLiteral("Status") : QString();
     }
-    QRect rect() const override { return door() ? door()->screenRect(QRect(Panelleft, Paneltop, Panelright - Panelleft, Panelbottom - Paneltop)) : QRect(); }
+    QRect rect() const override
+    {
+        return door() ? door()->screenRect(QRect(Panelleft, Paneltop, Panelright - Panelleft, Panelbottom - Paneltop))
+                      : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     int childCount() const override { return static_cast<int>(children_.size()); }
     QAccessibleInterface* child(int index) const override { return childIn(children_, index); }

@@ -54,7 +54,8 @@ std::string lineWords(const Panelline& line, int tickMilliseconds)
     case Linekind::Nextblock: return "Next block: " + cellWords(line.number);
     case Linekind::Trainingmode: return "Training mode active";
     case Linekind::Strategicmode: return "Strategic mode active";
-    case Linekind::Countdown: return "Countdown: " + std::to_string(secondsOf(line.number, tickMilliseconds)) + " seconds";
+    case Linekind::Countdown:
+        return "Countdown: " + std::to_string(secondsOf(line.number, tickMilliseconds)) + " seconds";
     case Linekind::Blocksleft: return "Blocks left: " + number;
     case Linekind::Level: return "Level: " + number;
     case Linekind::Nextlevel: return "Blocks to next level: " + number;

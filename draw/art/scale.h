@@ -28,7 +28,10 @@ public:
     }
 
     double factor() const { return factor_; }
-    bool isOne() const { return cell_ == Cellsize && at(Picturewidth) == Picturewidth && at(Pictureheight) == Pictureheight; }
+    bool isOne() const
+    {
+        return cell_ == Cellsize && at(Picturewidth) == Picturewidth && at(Pictureheight) == Pictureheight;
+    }
     // Device pixels per picture pixel for lines and edges: thin lines stay whole pixels.
     int unit() const { return unit_; }
     int cell() const { return cell_; }
