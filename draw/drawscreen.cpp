@@ -288,6 +288,12 @@ void Playfield::copyTile(int tile, int x, int y)
     const int size = scale_.cell();
     const uchar* from = strip_.constBits() + (tile - 1) * size * sizeof(QRgb);
     const qsizetype stripLine = strip_.bytesPerLine();
+    if (size == Cellsize) {
+        // At 1, the usual case, a row of known length is a few moves where a call would cost more than it.
+        for (int row = 0; row < Cellsize; ++row, from += stripLine)
+            std::memcpy(pixel(x, y + row), from, Cellsize * sizeof(QRgb));
+        return;
+    }
     for (int row = 0; row < size; ++row, from += stripLine)
         std::memcpy(pixel(x, y + row), from, size * sizeof(QRgb));
 }
