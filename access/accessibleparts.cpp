@@ -205,11 +205,11 @@ private:
 // and the strategic queue column.
 QRect statusRect(int line)
 {
-    static constexpr int tops[] = {100, 120, 140, 160, 180, 200, 240, 260, 280, 300, 320};
-    if (line < 11) return {420, tops[line], 200, 19};
-    if (line == 11) return {420, 360, 180, 19};
-    if (line == 12) return {400, 20, 220, 20};
-    return {600, 120, 20, 200};
+    if (line < 11) return {Textleft, panelLineTop(line), Textright - Textleft, Bandheight};
+    if (line == 11) return {Textleft, panelLineTop(line), Messageright - Textleft, Bandheight};
+    if (line == 12) return {Legendleft, Legendtop, Legendtiles * Cellsize, Cellsize};
+    // The strategic queue's ten slots, rows 1 to 10.
+    return {Queueleft, panelRowTop(1), Cellsize, 10 * Cellsize};
 }
 
 class Statustextpart : public Part {
@@ -257,7 +257,11 @@ public:
     {
         return t == QAccessible::Name ? QStringLiteral("Status") : QString();
     }
-    QRect rect() const override { return door() ? door()->screenRect(QRect(401, 81, 220, 300)) : QRect(); }
+    QRect rect() const override
+    {
+        return door() ? door()->screenRect(QRect(Panelleft, Paneltop, Panelright - Panelleft, Panelbottom - Paneltop))
+                      : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     int childCount() const override { return static_cast<int>(children_.size()); }
     QAccessibleInterface* child(int index) const override { return childIn(children_, index); }

@@ -7,26 +7,29 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "codepage.h"
 #include "coloursymbols.h"
+#include "art.h"
 #include "gamefont.h"
 #include "geometry.h"
+#include "paneltext.h"
 #include "pictures.h"
 
 namespace gyrell {
 namespace {
 
-// The panel row (in 20-pixel steps from picture y 100) of each of the eleven panel lines, then the message line.
-constexpr int Linerows[Panellines + 1] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13};
+static_assert(std::size(Panellinerows) == Panellines + 1);
 
-// Queue column slots 1..11 cover x 600..620 of rows 100 + 20s .. 120 + 20s; a slot shows a tile, the black
-// fill, or whatever a text line left there.
-constexpr int Showstext = -1;
+// Queue column slot s sits on panel row s; a slot shows a tile, the black fill, or one of these.
+constexpr int Showstext = -1;    // whatever a text line left there
+constexpr int Staletile = -4;    // a tile of the strip before the symbols changed: equal to nothing planned
 
-// The queue slot whose rows a panel line crosses, or 0 for the "Score:" line, which nothing covers.
-constexpr int slotUnder(int line) { return line <= 5 ? line : line + 1; }
+// The queue slot whose rows a panel line crosses: the line's own row, so 0 for the "Score:" line, which
+// nothing covers.
+constexpr int slotUnder(int line) { return Panellinerows[line]; }
 
 }  // namespace
 
@@ -59,6 +62,7 @@ void Playfield::start(const QImage& background, const QImage& strip)
     shownSlots_.fill(Showstext);
     shownNext_ = -1;
     lines_ = {};
+    wordings_ = {};
     masks_.clear();
     changed_.clear();
 }
@@ -72,13 +76,12 @@ void Playfield::setColourSymbols(bool on)
     gridDrawn_ = false;
     shownNext_ = -1;
     for (int& slot : shownSlots_)
-        if (slot > 0) slot = -4;
+        if (slot > 0) slot = Staletile;
     bits_ = image_.bits();
     bytesPerLine_ = image_.bytesPerLine();
-    static constexpr int legend[] = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < Legendtiles; ++k) {
         const QPoint at = scale_.legendTile(k);
-        copyTile(legend[k], at.x(), at.y());
+        copyTile(art::legendColour(k), at.x(), at.y());
     }
     legendChanged_ = true;
 }
@@ -117,16 +120,13 @@ const Playfield::Maskref& Playfield::maskFor(const std::string& text)
     for (int y = 0; y < bandHeight; ++y) {
         mask.rowStart[y] = static_cast<std::uint16_t>(mask.runs.size());
         const auto* row = reinterpret_cast<const QRgb*>(textImage_.constScanLine(y));
-        for (int x = 0; x < maskWidth;) {
-            if (row[x] == Black) {
-                ++x;
-                continue;
-            }
-            const int begin = x;
-            while (x < maskWidth && row[x] != Black)
-                ++x;
-            mask.runs.push_back(static_cast<std::uint16_t>(begin));
-            mask.runs.push_back(static_cast<std::uint16_t>(x));
+        const QRgb* const rowEnd = row + maskWidth;
+        // The library's searches are unrolled: a fresh countdown text spends most of its time here.
+        for (const QRgb* at = row; (at = std::find_if(at, rowEnd, [](QRgb c) { return c != Black; })) != rowEnd;) {
+            const QRgb* const runEnd = std::find(at, rowEnd, Black);
+            mask.runs.push_back(static_cast<std::uint16_t>(at - row));
+            mask.runs.push_back(static_cast<std::uint16_t>(runEnd - row));
+            at = runEnd;
         }
     }
     mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
@@ -222,13 +222,26 @@ void paintColumns(QRgb* row, const Rowruns& runs, int first, int last, QRgb colo
 
 }  // namespace
 
-bool Playfield::textLine(int index, int top, int right, const Panelline& want, bool force, int keep)
+const std::string& Playfield::wordsFor(int index, const Panelline& line)
+{
+    Wording& w = wordings_[index];
+    if (w.made && w.kind == line.kind && w.number == line.number && w.place == line.place && w.from == line.text)
+        return w.text;
+    panelText(line, w.text);
+    w.kind = line.kind;
+    w.number = line.number;
+    w.place = line.place;
+    w.from.assign(line.text);
+    w.made = true;
+    return w.text;
+}
+
+bool Playfield::textLine(int index, int top, int right, const std::string& text, QRgb colour, bool force, int keep)
 {
     Line& line = lines_[index];
-    const QRgb colour = want.colour;
-    if (!force && line.drawn && line.colour == colour && line.text == want.text)
+    if (!force && line.drawn && line.colour == colour && line.text == text)
         return false;
-    const Maskref& shared = maskFor(want.text);
+    const Maskref& shared = maskFor(text);
     const Textmask& mask = *shared;
     const int textLeft = scale_.textLeft();
     const int width = right - textLeft;
@@ -263,7 +276,7 @@ bool Playfield::textLine(int index, int top, int right, const Panelline& want, b
             paintColumns(pixel(textLeft, top + y), rowRuns(mask, y, width), 0, width, colour);
         changed_.emplace_back(textLeft, top, width, bandHeight);
     }
-    line.text = want.text;
+    line.text = text;
     line.colour = colour;
     line.drawn = true;
     line.mask = shared;
@@ -275,6 +288,12 @@ void Playfield::copyTile(int tile, int x, int y)
     const int size = scale_.cell();
     const uchar* from = strip_.constBits() + (tile - 1) * size * sizeof(QRgb);
     const qsizetype stripLine = strip_.bytesPerLine();
+    if (size == Cellsize) {
+        // At 1, the usual case, a row of known length is a few moves where a call would cost more than it.
+        for (int row = 0; row < Cellsize; ++row, from += stripLine)
+            std::memcpy(pixel(x, y + row), from, Cellsize * sizeof(QRgb));
+        return;
+    }
     for (int row = 0; row < size; ++row, from += stripLine)
         std::memcpy(pixel(x, y + row), from, size * sizeof(QRgb));
 }
@@ -345,12 +364,13 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
     // Detach once here, should the window hold a copy of the picture; every later write goes straight in.
     bits_ = image_.bits();
     bytesPerLine_ = image_.bytesPerLine();
-    if (legendChanged_) changed_.push_back(QRect(scale_.legendTile(0), QSize(11 * scale_.cell(), scale_.cell())));
+    if (legendChanged_)
+        changed_.push_back(QRect(scale_.legendTile(0), QSize(Legendtiles * scale_.cell(), scale_.cell())));
     legendChanged_ = false;
 
     drawBoard(grid);
-    describePanel(state, prefs, panel_);
-    const auto& planned = panel_.queue;
+    const Panel panel = describePanel(state, prefs);
+    const auto& planned = panel.queue;
 
     // A line must be redrawn, even unchanged, where the column will leave it uncovered after covering it before.
     auto exposed = [&](int line) {
@@ -369,7 +389,8 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
         return planned[s] != Slotuntouched ? scale_.queueLeft() - textLeft : 0;
     };
     for (int i = 0; i < Panellines; ++i) {
-        if (!textLine(i, scale_.panelRow(Linerows[i]), scale_.textRight(), panel_.lines[i], exposed(i),
+        const Panelline& want = panel.lines[i];
+        if (!textLine(i, scale_.panelLineTop(i), scale_.textRight(), wordsFor(i, want), want.colour, exposed(i),
                       intact(i, scale_.textRight())))
             continue;
         if (slotUnder(i) != 0)
@@ -379,15 +400,15 @@ void Playfield::Drawscreen(const Grid& grid, const Gamestate& state, const Prefs
             shownNext_ = -1;
     }
     const int cell = scale_.cell();
-    if (panel_.nextTile != shownNext_) {
+    if (panel.nextTile != shownNext_) {
         const QPoint next = scale_.nextTile();
-        copyTile(panel_.nextTile, next.x(), next.y());
-        shownNext_ = panel_.nextTile;
+        copyTile(panel.nextTile, next.x(), next.y());
+        shownNext_ = panel.nextTile;
         changed_.emplace_back(next.x(), next.y(), cell, cell);
     }
-    if (panel_.lines[Messageline].shown)
-        textLine(Messageline, scale_.panelRow(Linerows[Messageline]), scale_.messageRight(),
-                 panel_.lines[Messageline], false, intact(Messageline, scale_.messageRight()));
+    if (const Panelline& message = panel.lines[Messageline]; message.shown)
+        textLine(Messageline, scale_.panelLineTop(Messageline), scale_.messageRight(), wordsFor(Messageline, message),
+                 message.colour, false, intact(Messageline, scale_.messageRight()));
 
     for (int s = 1; s <= Queueslots; ++s) {
         const int want = planned[s];

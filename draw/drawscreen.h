@@ -61,12 +61,23 @@ private:
         bool drawn = false;
         Maskref mask;            // its pixels, for writing only what the next text changes
     };
+    // What a line's text was last made from, its name or message kept as bytes: a line is worded again only
+    // when that changes (a high score only with its table), not every tick.
+    struct Wording {
+        Linekind kind = Linekind::Score;
+        std::int32_t number = 0;
+        int place = 0;
+        std::string from;
+        bool made = false;
+        std::string text;        // what was made
+    };
 
+    const std::string& wordsFor(int index, const Panelline& line);
     const Maskref& maskFor(const std::string& text);
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
     // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
     // only the pixels left of that which change are written.
-    bool textLine(int index, int top, int right, const Panelline& want, bool force, int keep);
+    bool textLine(int index, int top, int right, const std::string& text, QRgb colour, bool force, int keep);
     void copyTile(int tile, int x, int y);
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);
@@ -87,7 +98,7 @@ private:
     std::array<std::int8_t, Gridsize * Gridsize> shownTiles_;
     Grid drawnGrid_;                          // the board shownTiles_ was brought up to date with
     bool gridDrawn_ = false;                  // and whether shownTiles_ still holds it
-    Panel panel_;                             // what this step shows, kept to reuse its strings
+    std::array<Wording, Panellines + 1> wordings_;
     std::array<Line, Panellines + 1> lines_;  // what each line shows now
     std::array<int, Queueslots + 1> shownSlots_;   // queue column slots 1..11 by what they show
     int shownNext_ = -1;                      // the "Next block" tile

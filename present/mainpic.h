@@ -13,9 +13,6 @@
 
 namespace gyrell {
 
-inline constexpr int Picturewidth = 640;
-inline constexpr int Pictureheight = 400;
-
 class Mainpic : public QWidget {
     Q_OBJECT
 public:

@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the status panel says for a given state of the game: texts, colours and the queue column.
+// What the status panel says for a given state of the game: its lines, their colours and the queue column.
 #include "panel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 
 namespace gyrell {
 
 namespace {
-
-void appendNumber(std::string& s, std::int64_t value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    s.append(buffer, result.ptr);
-}
 
 Rgb warningColour(const Gamestate& state)
 {
@@ -38,10 +29,11 @@ Rgb fadeColour(std::int32_t t)
     return rgb(c, c, std::min(127 + c, 255));
 }
 
-Panelline& line(Panel& panel, int index, const char* caption, Rgb colour = White)
+Panelline& line(Panel& panel, int index, Linekind kind, std::int32_t number = 0, Rgb colour = White)
 {
     Panelline& l = panel.lines[static_cast<std::size_t>(index)];
-    l.text.assign(caption);
+    l.kind = kind;
+    l.number = number;
     l.colour = colour;
     l.shown = true;
     return l;
@@ -49,42 +41,37 @@ Panelline& line(Panel& panel, int index, const char* caption, Rgb colour = White
 
 }  // namespace
 
-void describePanel(const Gamestate& state, const Prefsdata& prefs, Panel& panel)
+Panel describePanel(const Gamestate& state, const Prefsdata& prefs)
 {
-    appendNumber(line(panel, 0, "Score:").text, state.Score);
-    line(panel, 1, "Next block:");
+    Panel panel;
+    line(panel, 0, Linekind::Score, state.Score);
+    line(panel, 1, Linekind::Nextblock, state.Blockqueue[0]);
     panel.nextTile = tileFor(state.Blockqueue[0]);
 
     if (prefs.training())
-        line(panel, 2, "Training mode active");
+        line(panel, 2, Linekind::Trainingmode);
     else if (!prefs.arcade())
-        line(panel, 2, "Strategic mode active");
+        line(panel, 2, Linekind::Strategicmode);
     else
-        appendNumber(line(panel, 2, "Countdown:").text, state.Countdown);
+        line(panel, 2, Linekind::Countdown, state.Countdown);
 
-    appendNumber(line(panel, 3, "Blocks left:", warningColour(state)).text, state.Blocksleft);
-    appendNumber(line(panel, 4, "Level:").text, state.Level);
-    appendNumber(line(panel, 5, prefs.arcade() ? "Blocks to next level:" : "Blocks to eliminate:").text, state.Target);
+    line(panel, 3, Linekind::Blocksleft, state.Blocksleft, warningColour(state));
+    line(panel, 4, Linekind::Level, state.Level);
+    line(panel, 5, prefs.arcade() ? Linekind::Nextlevel : Linekind::Eliminate, state.Target);
 
     const Highscoretable& table = prefs.currentTable();
-    if (!panel.scoresWritten || std::memcmp(&table, &panel.scoresFrom, sizeof table) != 0) {
-        for (int n = 1; n <= Highscoreplaces; ++n) {
-            const Highscoreentry& entry = table.place(n);
-            std::string& text = line(panel, 5 + n, "High score ", rankColour(n)).text;
-            appendNumber(text, n);
-            text.append(" - ");
-            text.append(entry.name());
-            text.push_back(':');
-            appendNumber(text, entry.Points);
-        }
-        panel.scoresFrom = table;
-        panel.scoresWritten = true;
+    for (int n = 1; n <= Highscoreplaces; ++n) {
+        const Highscoreentry& entry = table.place(n);
+        Panelline& l = line(panel, 5 + n, Linekind::Highscore, entry.Points, rankColour(n));
+        l.place = n;
+        l.text = entry.name();
     }
 
     Panelline& message = panel.lines[Messageline];
+    message.kind = Linekind::Message;
     message.shown = state.Messagetimer > 0;
     if (message.shown) {
-        message.text.assign(state.Messagetext);
+        message.text = state.Messagetext;
         message.colour = fadeColour(state.Messagetimer);
     }
 
@@ -98,6 +85,7 @@ void describePanel(const Gamestate& state, const Prefsdata& prefs, Panel& panel)
         else
             panel.queue[s] = s <= state.Blocksleft ? tileFor(state.Blockqueue[s]) : Slotfilled;
     }
+    return panel;
 }
 
 }  // namespace gyrell

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the status panel says: its lines with their texts and colours, and what the queue column shows,
-// worked out from the game and the record. The drawing only turns this into pixels.
+// What the status panel says: which lines it shows with which numbers, names and colours, and what the
+// queue column shows, worked out from the game and the record. The drawing and the words put it in words.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "gamestate.h"
 #include "prefsdata.h"
@@ -34,22 +34,44 @@ inline constexpr int Queueslots = 11;   // the queue column beside the lines, sl
 inline constexpr int Slotfilled = 0;      // black
 inline constexpr int Slotuntouched = -2;  // nothing is drawn there; whatever the text line left stays
 
+// Which line it is, and so which caption goes before its number. The mode line and the target line each
+// read as one of several.
+enum class Linekind : std::uint8_t {
+    Score,
+    Nextblock,      // number: the next block's code as stored (the tile is Panel::nextTile)
+    Trainingmode,
+    Strategicmode,
+    Countdown,      // number: ticks
+    Blocksleft,
+    Level,
+    Nextlevel,      // the arcade target: blocks to the next level
+    Eliminate,      // the strategic target: blocks to eliminate
+    Highscore,      // place, name and points
+    Message,        // the game's bonus text
+};
+
 struct Panelline {
-    std::string text;   // Windows-1252 bytes
+    Linekind kind = Linekind::Score;
+    std::int32_t number = 0;
+    int place = 0;            // a high score's place, 1..5
+    // A high score's name or the message: Windows-1252 bytes viewed in the record or the game, so valid only
+    // while they are unchanged.
+    std::string_view text;
     Rgb colour = White;
     bool shown = false;
+
+    bool operator==(const Panelline&) const = default;
 };
 
 struct Panel {
     std::array<Panelline, Panellines + 1> lines;   // the eleven lines top to bottom, then the message
     int nextTile = 13;                             // beside "Next block:"
     std::array<int, Queueslots + 1> queue{};       // slots 1..11; index 0 is unused
-    // The table the high-score lines were written from: they change only with it, not every tick.
-    Highscoretable scoresFrom{};
-    bool scoresWritten = false;
+
+    bool operator==(const Panel&) const = default;
 };
 
-// Fills `panel` in place, so that a panel kept from tick to tick reuses its strings.
-void describePanel(const Gamestate& state, const Prefsdata& prefs, Panel& panel);
+// A function of its two inputs alone; what changed since the last tick is the drawing's business.
+Panel describePanel(const Gamestate& state, const Prefsdata& prefs);
 
 }  // namespace gyrell

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "codepage.h"
+#include "panel.h"
 #include "shot.h"
 
 namespace gyrell {
@@ -45,6 +46,28 @@ std::string blocksWord(std::int64_t n) { return std::to_string(n) + (n == 1 ? " 
 
 // What stands in front of a launcher and keeps it from firing.
 std::string blockerWords(Cell code) { return isColour(code) ? cellWords(code) : std::string("a vanishing block"); }
+
+// A panel line as a sentence: the picture's caption with a space before the number, seconds for the countdown.
+std::string lineWords(const Panelline& line, int tickMilliseconds)
+{
+    const std::string number = std::to_string(line.number);
+    switch (line.kind) {
+    case Linekind::Score: return "Score: " + number;
+    case Linekind::Nextblock: return "Next block: " + cellWords(line.number);
+    case Linekind::Trainingmode: return "Training mode active";
+    case Linekind::Strategicmode: return "Strategic mode active";
+    case Linekind::Countdown:
+        return "Countdown: " + std::to_string(secondsOf(line.number, tickMilliseconds)) + " seconds";
+    case Linekind::Blocksleft: return "Blocks left: " + number;
+    case Linekind::Level: return "Level: " + number;
+    case Linekind::Nextlevel: return "Blocks to next level: " + number;
+    case Linekind::Eliminate: return "Blocks to eliminate: " + number;
+    case Linekind::Highscore:
+        return "High score " + std::to_string(line.place) + " - " + cp1252ToUtf8(line.text) + ": " + number;
+    case Linekind::Message: return cp1252ToUtf8(line.text);
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -95,25 +118,13 @@ std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdat
 
 std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds)
 {
+    // The same lines the picture shows, read from the same description of the panel.
+    const Panel panel = describePanel(state, prefs);
     std::array<std::string, Statuslines> lines;
-    lines[0] = "Score: " + std::to_string(state.Score);
-    lines[1] = "Next block: " + cellWords(state.Blockqueue[0]);
-    if (prefs.training())
-        lines[2] = "Training mode active";
-    else if (!prefs.arcade())
-        lines[2] = "Strategic mode active";
-    else
-        lines[2] = "Countdown: " + std::to_string(secondsOf(state.Countdown, tickMilliseconds)) + " seconds";
-    lines[3] = "Blocks left: " + std::to_string(state.Blocksleft);
-    lines[4] = "Level: " + std::to_string(state.Level);
-    lines[5] = (prefs.arcade() ? "Blocks to next level: " : "Blocks to eliminate: ") + std::to_string(state.Target);
-    const Highscoretable& table = prefs.currentTable();
-    for (int n = 1; n <= Highscoreplaces; ++n) {
-        const Highscoreentry& entry = table.place(n);
-        lines[static_cast<std::size_t>(5 + n)] = "High score " + std::to_string(n) + " - " +
-                                                 cp1252ToUtf8(entry.name()) + ": " + std::to_string(entry.Points);
+    for (int i = 0; i <= Messageline; ++i) {
+        const Panelline& line = panel.lines[static_cast<std::size_t>(i)];
+        if (line.shown) lines[static_cast<std::size_t>(i)] = lineWords(line, tickMilliseconds);
     }
-    lines[11] = state.Messagetimer > 0 ? cp1252ToUtf8(state.Messagetext) : std::string();
     lines[12] = "Colour cycle: green, teal, blue, purple, red, orange, then green again";
     if (prefs.strategic()) {
         lines[13] = "Queue: " + queueWords(state, prefs);

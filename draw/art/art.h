@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "grid.h"
 #include "scale.h"
 
 namespace gyrell::art {
@@ -26,7 +27,10 @@ QRgb toQRgb(Rgb c);
 void put(QImage& image, int x, int y, Rgb c);
 void put(QImage& image, int x, int y, QRgb c);
 
-inline constexpr int Tilesize = 20;
+inline constexpr int Tilesize = Cellsize;
+
+// The colour-cycle strip's tile k (0 to 10): the six colours in order, then from the first again.
+inline constexpr int legendColour(int k) { return Code::Firstcolour + k % (Code::Lastcolour - Code::Firstcolour + 1); }
 
 // Every picture is drawn for a scale in device pixels; at the scale of 1 it is the game's own picture.
 

@@ -58,12 +58,12 @@ bool inRounded(int x, int y, int l, int t, int r, int b, double radius)
     return dx * dx + dy * dy <= radius * radius;
 }
 
-// Black panel with a navy rim over (401,81)..(620,380) at 1, corners of radius 13.
+// Black panel with a navy rim over the panel's place, corners of radius 13.
 void statusPanel(QImage& image, const Scale& sc)
 {
     const int u = sc.unit();
     const double radius = 13 * sc.factor();
-    const int l = sc.at(401), t = sc.at(81), r = sc.at(621) - 1, b = sc.at(381) - 1;
+    const int l = sc.at(Panelleft), t = sc.at(Paneltop), r = sc.at(Panelright) - 1, b = sc.at(Panelbottom) - 1;
     const QRgb black = toQRgb(Black), navy = toQRgb(Navyrim), lit = toQRgb(Bevellight);
     for (int y = t - 2 * u; y <= b + 2 * u; ++y) {
         for (int x = l - 2 * u; x <= r + 2 * u; ++x) {
@@ -96,7 +96,7 @@ void title(QImage& image, const QRect& box, const QString& family, int pixelSize
 // The splash in the board well: an empty board in its launcher ring, blocks winding outwards in the colour cycle.
 void splash(QImage& image, const QImage& strip, const QString& family, const Scale& sc)
 {
-    const int cells = 18;
+    const int cells = Ringcells;
     for (int c = 0; c < cells; ++c)
         for (int r = 0; r < cells; ++r)
             copyTile(image, strip, c == 0 || r == 0 || c == cells - 1 || r == cells - 1 ? 16 : 13,
@@ -155,7 +155,8 @@ void splash(QImage& image, const QImage& strip, const QString& family, const Sca
 
 QImage drawBackground(const QImage& strip, const QString& titleFamily, const Scale& sc)
 {
-    const int width = sc.at(640), height = sc.at(400), u = sc.unit();
+    const QSize size = sc.pictureSize();
+    const int width = size.width(), height = size.height(), u = sc.unit();
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(toQRgb(Frameblue));
 
@@ -191,13 +192,14 @@ QImage drawBackground(const QImage& strip, const QString& titleFamily, const Sca
     splash(image, strip, titleFamily, sc);
 
     const QPoint legend = sc.legendTile(0);
-    sunkenEdge(image, legend.x(), legend.y(), legend.x() + 11 * sc.cell(), legend.y() + sc.cell(), u);
-    static const int Legend[11] = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
-    for (int k = 0; k < 11; ++k)
-        copyTile(image, strip, Legend[k], sc.legendTile(k).x(), sc.legendTile(k).y());
+    sunkenEdge(image, legend.x(), legend.y(), legend.x() + Legendtiles * sc.cell(), legend.y() + sc.cell(), u);
+    for (int k = 0; k < Legendtiles; ++k)
+        copyTile(image, strip, legendColour(k), sc.legendTile(k).x(), sc.legendTile(k).y());
 
-    title(image, QRect(sc.at(400), sc.at(44), sc.at(621) - sc.at(400), sc.at(78) - sc.at(44)), titleFamily,
-          sc.at(26), QColor(231, 247, 247), sc);
+    title(image,
+          QRect(sc.at(Titleleft), sc.at(Titletop), sc.at(Titleright) - sc.at(Titleleft),
+                sc.at(Titlebottom) - sc.at(Titletop)),
+          titleFamily, sc.at(26), QColor(231, 247, 247), sc);
     statusPanel(image, sc);
     return image;
 }

@@ -8,6 +8,7 @@
 
 #include "codepage.h"
 #include "drawscreen.h"
+#include "game.h"
 #include "gamefont.h"
 #include "pictures.h"
 #include "textband.h"
@@ -355,6 +356,34 @@ TEST_F(DrawscreenTest, EveryTickMatchesAFullRedrawThroughAChangingGame)
         if (state.Messagetimer > 0)
             --state.Messagetimer;
         ASSERT_TRUE(field.image() == reference.image()) << "tick " << tick;
+    }
+}
+
+// The drawing words a high-score line again only when what it shows changed: every change of the table,
+// made in place in the record between two ticks, must still reach the picture.
+TEST_F(DrawscreenTest, HighScoreLinesFollowEveryChangeOfTheTableBetweenTicks)
+{
+    Reference reference;
+    prefs.Arcadescores.place(1).setName("Ada");
+    prefs.Strategicscores.place(1).setName("Bo");
+    const struct {
+        const char* change;
+        void (*apply)(Prefsdata&);
+    } cases[] = {
+        {"nothing", [](Prefsdata&) {}},
+        {"a new name", [](Prefsdata& r) { r.Arcadescores.place(1).setName("Cy"); }},
+        {"a name of the same length", [](Prefsdata& r) { r.Arcadescores.place(1).setName("Cz"); }},
+        {"new points", [](Prefsdata& r) { r.Arcadescores.place(5).Points = 7; }},
+        {"an entry made", [](Prefsdata& r) { Enterhighscore(r.Arcadescores, 60, "Di"); }},
+        {"the other style", [](Prefsdata& r) { r.Style = 1; }},
+        {"that table changed", [](Prefsdata& r) { r.Strategicscores.place(1).Points = 51; }},
+        {"back to arcade", [](Prefsdata& r) { r.Style = 0; }},
+    };
+    for (const auto& c : cases) {
+        c.apply(prefs);
+        field.Drawscreen(grid, state, prefs);
+        reference.Drawscreen(grid, state, prefs);
+        EXPECT_TRUE(field.image() == reference.image()) << c.change;
     }
 }
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The status panel's captions: each line the rules describe, as the Windows-1252 bytes the picture shows.
+#pragma once
+
+#include <string>
+
+#include "panel.h"
+
+namespace gyrell {
+
+// Replaces `out` with the line's text ("Score:123", "High score 1 - Ann:50"), reusing its storage.
+void panelText(const Panelline& line, std::string& out);
+
+}  // namespace gyrell
