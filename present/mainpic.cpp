@@ -3,6 +3,7 @@
 // in the game's 640×400 picture pixels.
 #include "mainpic.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,7 +35,8 @@ quint32 outlinePixel(const QRect& outline, int unit, int x, int y)
 
 Mainpic::Mainpic(const QImage& picture, QWidget* parent)
     : QWidget(parent), picture_(picture), shown_(picture.convertToFormat(QImage::Format_RGB32)),
-      row_(static_cast<std::size_t>(picture.width()))
+      row_(static_cast<std::size_t>(picture.width())),
+      presenter_(*this, shown_, makeRoute(QGuiApplication::platformName(), *this, shown_))
 {
     setFixedSize(picture.size());
     // Every pixel is painted from the bitmap: no background fill, no blending with the parent.

@@ -79,7 +79,7 @@ private:
     QImage shown_;     // what the screen holds, as far as the picture goes
     QRect outline_;
     std::vector<quint32> row_;   // scratch row for composedRow
-    Picturepresenter presenter_{*this, shown_};
+    Picturepresenter presenter_;   // shows shown_
 };
 
 }  // namespace gyrell
