@@ -11,7 +11,7 @@
 
 #include <xcb/xcb.h>
 
-#include "waylandsurface.h"
+#include "waylandroute.h"
 
 #include <cstdint>
 #include <algorithm>
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     int tick = 0;
     QImage picture(window.size(), QImage::Format_RGB32);
     picture.fill(Qt::black);
-    const auto wayland = put ? gyrell::Waylandsurface::create(window, picture) : nullptr;
+    const auto wayland = put && !connection ? gyrell::Waylandroute::create(window, picture) : nullptr;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(16);
@@ -50,7 +50,10 @@ int main(int argc, char** argv)
             const QRgb colour = ++tick % 2 ? 0xffffffffu : 0xff000000u;
             for (int y = digitRect.top(); y <= digitRect.bottom(); ++y)
                 std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + digitRect.left(), digitRect.width(), colour);
-            if (!wayland->show(digitRect, 1)) window.update(digitRect);
+            if (wayland->serves(1))
+                wayland->put({&digitRect, 1});
+            else
+                window.update(digitRect);
             return;
         }
         if (connection == nullptr) return;

@@ -3,6 +3,7 @@
 // in the game's 640×400 picture pixels.
 #include "mainpic.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -34,7 +35,8 @@ quint32 outlinePixel(const QRect& outline, int unit, int x, int y)
 
 Mainpic::Mainpic(const QImage& picture, QWidget* parent)
     : QWidget(parent), picture_(picture), shown_(picture.convertToFormat(QImage::Format_RGB32)),
-      row_(static_cast<std::size_t>(picture.width()))
+      row_(static_cast<std::size_t>(picture.width())),
+      presenter_(*this, shown_, makeRoute(QGuiApplication::platformName(), *this, shown_))
 {
     setFixedSize(picture.size());
     // Every pixel is painted from the bitmap: no background fill, no blending with the parent.
@@ -62,7 +64,7 @@ void Mainpic::showChanges(const std::vector<QRect>& rects)
     if (ratio_ == 0) ratio_ = devicePixelRatioF();
     const qreal ratio = ratio_;
     for (const QRect& rect : rects)
-        if (const QRect box = differing(rect); !box.isEmpty()) region += toWidget(box, ratio);
+        if (const QRect area = compose(rect); !area.isEmpty()) region += toWidget(area, ratio);
     // Shown within the tick, not queued: one pass of the event loop per tick instead of two.
     if (!region.isEmpty()) presenter_.show(region, ratio);
 }
@@ -86,37 +88,26 @@ const quint32* Mainpic::composedRow(const quint32* picture, int y)
     return row_.data();
 }
 
-QRect Mainpic::differing(const QRect& rect)
+QRect Mainpic::compose(const QRect& rect)
 {
     const QRect area = rect & picture_.rect();
     if (area.isEmpty()) return area;
     if (picture_.format() != QImage::Format_RGB32 && picture_.format() != QImage::Format_ARGB32) {
-        // Not a format compared in place: take the area as changed and keep the copy true all the same.
+        // Not a format composed in place: the picture's pixels alone.
         QPainter(&shown_).drawImage(area, picture_, area);
         return area;
     }
-    int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
-    // Rows by address: asking the images for each row costs more than comparing a digit's worth of it.
+    // Rows by address: asking the images for each row costs more than copying a digit's worth of it.
     const uchar* pictureBits = picture_.constBits();
     const qsizetype pictureLine = picture_.bytesPerLine();
     uchar* shownBits = shown_.bits();
     const qsizetype shownLine = shown_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const quint32* now = composedRow(reinterpret_cast<const quint32*>(pictureBits + y * pictureLine), y);
-        auto* was = reinterpret_cast<quint32*>(shownBits + y * shownLine);
-        if (std::memcmp(now + area.left(), was + area.left(), sizeof(quint32) * area.width()) == 0) continue;
-        // The rows differ, so both scans stop inside the area.
-        int first = area.left();
-        while (now[first] == was[first]) ++first;
-        int last = area.right();
-        while (now[last] == was[last]) --last;
-        std::memcpy(was + first, now + first, sizeof(quint32) * (last - first + 1));
-        left = std::min(left, first);
-        right = std::max(right, last);
-        if (top < 0) top = y;
-        bottom = y;
+        std::memcpy(reinterpret_cast<quint32*>(shownBits + y * shownLine) + area.left(), now + area.left(),
+                    sizeof(quint32) * area.width());
     }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return area;
 }
 
 QRect Mainpic::toWidget(const QRect& pictureRect, qreal ratio) const

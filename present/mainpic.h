@@ -26,8 +26,8 @@ public:
     const Scale& scale() const { return scale_; }
     double zoom() const { return zoom_; }
 
-    // Puts on screen, at once, the pixels inside these rectangles of the picture that differ from what the
-    // screen shows: a text line whose last digit changed sends that digit, not the line.
+    // Puts these rectangles of the picture on screen at once, with the outline over them. They are the
+    // drawing's own account of what it changed, which already holds a countdown's last digit, not its line.
     void showChanges(const std::vector<QRect>& rects);
 
     // An outline around this rectangle of the picture's pixels, shown over the picture (never drawn into it);
@@ -59,9 +59,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The smallest rectangle inside `rect` holding every pixel that differs from the shown copy, which is
-    // brought up to date there.
-    QRect differing(const QRect& rect);
+    // Brings the shown copy up to date inside `rect`, and gives the part of `rect` inside the picture.
+    QRect compose(const QRect& rect);
     // Row y of what should be on screen: the picture's own row (given), or a copy of it with the outline over it.
     const quint32* composedRow(const quint32* picture, int y);
     // The widget rectangle covering this rectangle of picture pixels, at the widget's pixel ratio.
@@ -73,10 +72,10 @@ private:
     const QImage& picture_;
     Scale scale_;
     double zoom_ = 1;
-    QImage shown_;     // what the screen holds, as far as the picture goes
+    QImage shown_;     // what the screen holds: the picture with the outline over it
     QRect outline_;
     std::vector<quint32> row_;   // scratch row for composedRow
-    Picturepresenter presenter_{*this, shown_};
+    Picturepresenter presenter_;   // shows shown_
 };
 
 }  // namespace gyrell

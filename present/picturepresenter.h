@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts rectangles of a picture on a widget's part of the screen: straight to the X server, or into a Wayland
-// subsurface of its own, where that gives the very same pixels; through Qt's painting everywhere else.
+// Puts rectangles of a picture on a widget's part of the screen: along a route of the window system's where
+// that gives the very same pixels, through Qt's painting everywhere else.
 #pragma once
 
 #include <QImage>
 #include <QObject>
-#include <QPoint>
 #include <QRegion>
-#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
+
+#include "route.h"
 
 class QWidget;
 
 namespace gyrell {
-
-class Waylandsurface;
 
 // The screen pixels a rectangle of widget pixels covers at a device pixel ratio, rounded outwards.
 QRect screenPixels(const QRect& rect, qreal ratio);
 
 class Picturepresenter : public QObject {
 public:
-    enum class Route {
-        Fastest,   // the X server or our own Wayland surface where it is exact, Qt otherwise
-        Qt,        // always Qt's painting
-    };
-
     // The picture is in screen pixels, and the widget paints it in its paintEvent one to one from its top
     // left corner; that painting serves whenever the window system asks for pixels again (an uncovered
-    // window), on other platforms and where the widget does not start on a whole screen pixel.
-    Picturepresenter(QWidget& widget, const QImage& picture, Route route = Route::Fastest);
+    // window), without a route (null: Qt's painting always) and wherever the route does not serve.
+    Picturepresenter(QWidget& widget, const QImage& picture, std::unique_ptr<Route> route);
     ~Picturepresenter() override;
     Picturepresenter(const Picturepresenter&) = delete;
     Picturepresenter& operator=(const Picturepresenter&) = delete;
@@ -43,18 +37,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Xserver;
-    bool direct(qreal ratio);
-    void put(const QRect& rect);
-    // The region of widget pixels in the picture's (screen) pixels.
-    QRegion toPicture(const QRegion& region, qreal ratio) const;
+    // The region of widget pixels in the picture's (screen) pixels, a rectangle for each of the region's.
+    std::span<const QRect> toPicture(const QRegion& region, qreal ratio);
 
     QWidget& widget_;
     const QImage& picture_;
-    std::unique_ptr<Xserver> x_;   // only on X11 with the fastest route
-    std::unique_ptr<Waylandsurface> wayland_;   // only on Wayland with the fastest route
-    std::vector<std::uint32_t> band_;   // rows of one rectangle, packed for the request
-    QPoint offset_;                     // the widget's place in its top-level window
+    std::unique_ptr<Route> route_;
+    std::vector<QRect> pixels_;   // what toPicture gives, kept to spare a tick the allocation
 };
 
 }  // namespace gyrell

@@ -50,7 +50,7 @@ Scale screenScale() { return Scale(qApp->devicePixelRatio()); }
 // presenter on the chosen route.
 class Testpic : public QWidget {
 public:
-    Testpic(const QImage& picture, Picturepresenter::Route route) : picture_(picture), presenter(*this, picture, route)
+    Testpic(const QImage& picture, std::unique_ptr<Route> route) : picture_(picture), presenter(*this, picture, std::move(route))
     {
         setFixedSize(Picturewidth, Pictureheight);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -189,7 +189,7 @@ TEST(Presenting, everyFrameOnScreenIsThePictureOnEitherRoute)
             pic = mainpic;
             expected = &mainpic->shown();
         } else {
-            auto* testpic = new Testpic(frames.field.image(), Picturepresenter::Route::Qt);
+            auto* testpic = new Testpic(frames.field.image(), nullptr);
             testpic->setParent(&window);
             show = [&frames, testpic](int) {
                 QRegion region;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The playfield's own Wayland surface: a subsurface over the widget that takes the picture's changed
+// The Wayland route: a subsurface of the playfield's own over the widget that takes the picture's changed
 // rectangles straight from shared memory, so a tick costs one small commit instead of a repaint of Qt's
 // whole window buffer.
 #pragma once
@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <memory>
 
+#include "route.h"
+
 class QWidget;
 class QWindow;
 struct wl_surface;
@@ -17,22 +19,23 @@ struct wl_subsurface;
 
 namespace gyrell {
 
-class Waylandsurface : public QObject {
+class Waylandroute : public QObject, public Route {
     Q_OBJECT
 public:
     // Null where the application is no Wayland client or the compositor lacks what the route needs.
-    static std::unique_ptr<Waylandsurface> create(QWidget& widget, const QImage& picture);
-    ~Waylandsurface() override;
-    Waylandsurface(const Waylandsurface&) = delete;
-    Waylandsurface& operator=(const Waylandsurface&) = delete;
+    static std::unique_ptr<Waylandroute> create(QWidget& widget, const QImage& picture);
+    ~Waylandroute() override;
+    Waylandroute(const Waylandroute&) = delete;
+    Waylandroute& operator=(const Waylandroute&) = delete;
 
-    // Puts this region of the picture (in its own pixels) on screen over the widget. False where the
-    // route cannot show the picture exactly now (a widget inside a surface pixel, a hidden window): the
-    // subsurface is gone then, and the caller paints through Qt.
-    bool show(const QRegion& pixels, qreal ratio);
-
+    // False where the picture cannot be shown exactly now (a widget inside a surface pixel, a hidden
+    // window): the subsurface is gone then.
+    bool serves(qreal ratio) override;
+    void put(std::span<const QRect> pixels) override;
     // Whether the subsurface stands over the widget now.
-    bool active() const { return surface_ != nullptr; }
+    bool covers() const override { return surface_ != nullptr; }
+    // What Qt paints beneath goes into the subsurface as well, which is how it first appears.
+    void painted(std::span<const QRect> pixels, qreal ratio) override;
 
 private slots:
     void parentGone();
@@ -40,7 +43,7 @@ private slots:
 private:
     struct Connection;
     struct Buffer;
-    Waylandsurface(QWidget& widget, const QImage& picture, std::unique_ptr<Connection> connection);
+    Waylandroute(QWidget& widget, const QImage& picture, std::unique_ptr<Connection> connection);
 
     bool place(qreal ratio);
     bool makeBuffers();

@@ -4,7 +4,7 @@
 // several times what it costs on X11. Our subsurface takes only the changed rectangles and asks for no
 // frames; the window's own surface is left to Qt, which paints the same pixels beneath it whenever it
 // repaints, so either is right.
-#include "waylandsurface.h"
+#include "waylandroute.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -27,7 +27,7 @@ namespace gyrell {
 
 // Our objects live on an event queue of their own, so that the buffers' releases are ours to dispatch and
 // never run inside Qt's dispatching.
-struct Waylandsurface::Connection {
+struct Waylandroute::Connection {
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
     wl_registry* registry = nullptr;
@@ -70,7 +70,7 @@ struct Waylandsurface::Connection {
 };
 
 // One screenful in shared memory; `stale` is what has changed in the picture since it was last filled.
-struct Waylandsurface::Buffer {
+struct Waylandroute::Buffer {
     wl_buffer* buffer = nullptr;
     std::uint32_t* pixels = nullptr;
     bool busy = false;   // the compositor may read it until it says otherwise
@@ -92,9 +92,8 @@ constexpr int Buffercount = 2;
 
 }  // namespace
 
-std::unique_ptr<Waylandsurface> Waylandsurface::create(QWidget& widget, const QImage& picture)
+std::unique_ptr<Waylandroute> Waylandroute::create(QWidget& widget, const QImage& picture)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (!display) return nullptr;
@@ -111,15 +110,15 @@ std::unique_ptr<Waylandsurface> Waylandsurface::create(QWidget& widget, const QI
     wl->listen();
     if (wl_display_roundtrip_queue(display, wl->queue) < 0) return nullptr;
     if (!wl->compositor || !wl->subcompositor || !wl->shm) return nullptr;
-    return std::unique_ptr<Waylandsurface>(new Waylandsurface(widget, picture, std::move(wl)));
+    return std::unique_ptr<Waylandroute>(new Waylandroute(widget, picture, std::move(wl)));
 }
 
-Waylandsurface::Waylandsurface(QWidget& widget, const QImage& picture, std::unique_ptr<Connection> connection)
+Waylandroute::Waylandroute(QWidget& widget, const QImage& picture, std::unique_ptr<Connection> connection)
     : widget_(widget), picture_(picture), wl_(std::move(connection)), buffers_(std::make_unique<Buffer[]>(Buffercount))
 {
 }
 
-Waylandsurface::~Waylandsurface()
+Waylandroute::~Waylandroute()
 {
     if (!wl_->broken()) {
         dropSurface();
@@ -127,7 +126,7 @@ Waylandsurface::~Waylandsurface()
     }
 }
 
-void Waylandsurface::watch(QWindow* window)
+void Waylandroute::watch(QWindow* window)
 {
     if (platformWindow_) disconnect(platformWindow_, nullptr, this, nullptr);
     watchedHandle_ = window->handle();
@@ -144,13 +143,13 @@ void Waylandsurface::watch(QWindow* window)
     }
 }
 
-void Waylandsurface::parentGone()
+void Waylandroute::parentGone()
 {
     dropSurface();
     parent_ = nullptr;
 }
 
-bool Waylandsurface::show(const QRegion& pixels, qreal ratio)
+bool Waylandroute::serves(qreal ratio)
 {
     if (refused_ || wl_->broken()) return false;
     // Takes the releases Qt's event thread has read for us meanwhile.
@@ -159,14 +158,26 @@ bool Waylandsurface::show(const QRegion& pixels, qreal ratio)
         dropSurface();
         return false;
     }
-    dirty_ += pixels;
-    if (!bufferSize_.isEmpty())
-        for (int i = 0; i < Buffercount; ++i) buffers_[i].stale += pixels;
-    commit();
     return true;
 }
 
-bool Waylandsurface::place(qreal ratio)
+void Waylandroute::put(std::span<const QRect> pixels)
+{
+    QRegion changed;
+    for (const QRect& rect : pixels) changed += rect;
+    dirty_ += changed;
+    if (!bufferSize_.isEmpty())
+        for (int i = 0; i < Buffercount; ++i) buffers_[i].stale += changed;
+    commit();
+}
+
+void Waylandroute::painted(std::span<const QRect> pixels, qreal ratio)
+{
+    // The new picture at a new scale, the first showing and every repaint Qt asks for itself.
+    if (serves(ratio)) put(pixels);
+}
+
+bool Waylandroute::place(qreal ratio)
 {
     QWidget* top = widget_.window();
     QWindow* window = top->windowHandle();
@@ -222,7 +233,7 @@ bool Waylandsurface::place(qreal ratio)
     return true;
 }
 
-bool Waylandsurface::makeBuffers()
+bool Waylandroute::makeBuffers()
 {
     dropBuffers();
     const int width = picture_.width(), height = picture_.height();
@@ -252,7 +263,7 @@ bool Waylandsurface::makeBuffers()
     return true;
 }
 
-void Waylandsurface::dropBuffers()
+void Waylandroute::dropBuffers()
 {
     if (bufferSize_.isEmpty()) return;
     munmap(buffers_[0].pixels, static_cast<std::size_t>(bufferSize_.width()) * static_cast<std::size_t>(bufferSize_.height()) * 4 * Buffercount);
@@ -263,7 +274,7 @@ void Waylandsurface::dropBuffers()
     bufferSize_ = QSize();
 }
 
-void Waylandsurface::dropSurface()
+void Waylandroute::dropSurface()
 {
     if (!surface_) return;
     dropBuffers();
@@ -275,7 +286,7 @@ void Waylandsurface::dropSurface()
     wl_display_flush(wl_->display);
 }
 
-void Waylandsurface::commit()
+void Waylandroute::commit()
 {
     if (dirty_.isEmpty() || !surface_) return;
     Buffer* target = nullptr;
