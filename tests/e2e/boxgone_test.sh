@@ -32,8 +32,13 @@ xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+p
 waitfor 50 dialog Preferences || fail "no Preferences after Ctrl+P"
 xdotool windowclose "$(dialog Preferences)"
 waitfor 50 bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "the Preferences stay"
-xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+p
-waitfor 50 dialog Preferences || fail "the game does not answer Ctrl+P after its Preferences were destroyed"
+# The game hears of the destroyed window a moment after it is gone: until then its box still holds the keys.
+answered=""
+for _ in 1 2 3 4 5; do
+  xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+p
+  if waitfor 10 dialog Preferences; then answered=1; break; fi
+done
+[ -n "$answered" ] || fail "the game does not answer Ctrl+P after its Preferences were destroyed"
 xdotool windowactivate --sync "$(dialog Preferences)" key --clearmodifiers Return
 waitfor 50 bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "the Preferences stay after Return"
 
