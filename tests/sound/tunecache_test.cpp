@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tune kept on disk: a later run sounds and loops exactly as the first without loading the synthesiser,
 // and a damaged, stale or foreign file is refused and rebuilt.
-#include "midiwriter.h"
 #include "soundboard.h"
 #include "testsounds.h"
 #include "tunecache.h"
@@ -51,18 +50,6 @@ void writeAll(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A silent first beat, then one note a beat, the last held to the very end, so a tail rings into each loop.
-testing::Bytes heldToTheEnd(int beats)
-{
-    soundgen::Miditrack t;
-    t.tempo(0, 120);
-    t.program(0, 0, 0);
-    for (int b = 1; b < beats; ++b)
-        t.note(0, b * 480u, 480, 60 + 4 * (b % 3), 110);
-    t.end(beats * 480u);
-    return soundgen::midiBytes({t}, 480);
-}
-
 struct Heard {
     std::vector<std::int16_t> sound;
     std::vector<std::int64_t> positions;
@@ -88,7 +75,7 @@ TEST(Tunecache, aLaterRunPlaysFromTheCacheFromItsStartExactlyAsTheSynthesiserDid
 {
     Scratchfolder cache;
     testing::Memoryfiles files;
-    files.files["Gyrell1.mid"] = heldToTheEnd(6);
+    files.files["Gyrell1.mid"] = testing::heldToTheEnd(6);
     // Three seconds a pass: three passes and a half, rewinds and rung-in tails included.
     const int buffers = 21 * Audiodevice::Rate / 2 / Frames;
     Heard first;
