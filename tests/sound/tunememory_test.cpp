@@ -3,7 +3,6 @@
 // with the synthesiser resting; a tune at an absurd tempo loops without a flood of log or renders.
 #include "fluidlog.h"
 #include "soundboard.h"
-#include "midiwriter.h"
 #include "testsounds.h"
 
 #include <gtest/gtest.h>
