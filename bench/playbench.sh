@@ -145,10 +145,13 @@ measure() {
   end="$(date +%s.%N)"
   local peak
   peak="$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")"
+  local tasks
+  tasks="$(ls "/proc/$pid/task" | wc -l)"
   kill "$pid"
   waitfor 50 bash -c "! kill -0 $pid"
 
   echo "$label $r startup_ms $ms"
+  echo "$label $r threads $tasks"
   echo "$label $r peak_mb $(awk -v kb="$peak" 'BEGIN { printf "%.1f", kb / 1024 }')"
   # Threads seen at both ends; one that came and went in between is too short-lived to matter.
   join <(sort "$work/before") <(sort "$work/after") | while read -r _ name ns0 sw0 _ ns1 sw1; do
