@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,11 +230,16 @@ bool Tunecache::save(const Tunememory& from) const
     Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd >= 0)
         ::fsync(folder.fd);
-    // A tune or soundfont that changed leaves its old file behind; only this key's is of any use now.
+    // A tune or soundfont that changed leaves its old file behind, a killed write its temporary; only
+    // this key's file is of any use now.
     try {
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("tune-") && name.ends_with(".cache") && entry.path() != target)
+            const bool stale = name.starts_with("tune-") && name.ends_with(".cache") && entry.path() != target;
+            const std::size_t dash = name.rfind('-');
+            const bool orphan = name.starts_with(".tune-") && name.ends_with(".tmp") && dash != std::string::npos &&
+                                ::kill(std::atoi(name.c_str() + dash + 1), 0) != 0 && errno == ESRCH;
+            if (stale || orphan)
                 std::filesystem::remove(entry.path(), error);
         }
     } catch (const std::filesystem::filesystem_error&) {

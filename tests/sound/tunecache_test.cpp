@@ -87,11 +87,14 @@ TEST(Tunecache, aLaterRunPlaysFromTheCacheFromItsStartExactlyAsTheSynthesiserDid
         // Rubbish where the file goes and the file of an older key: the first is rebuilt, the second removed.
         writeAll(kept, "not a tune");
         writeAll(cache.path / "tune-0000000000000000.cache", std::string(100, 'x'));
+        // A temporary of a write that was killed, by a process long gone.
+        writeAll(cache.path / ".tune-0000000000000000-999999999.tmp", "half");
         first = play(board, buffers);
         EXPECT_TRUE(board.MediaPlayer1.synthesiserLoaded());
         EXPECT_TRUE(board.MediaPlayer1.waitForCache());
     }
     EXPECT_FALSE(fs::exists(cache.path / "tune-0000000000000000.cache"));
+    EXPECT_FALSE(fs::exists(cache.path / ".tune-0000000000000000-999999999.tmp"));
     ASSERT_GT(fs::file_size(kept), 3u * Audiodevice::Rate * 4);
 
     Soundboard again(files, cache.path);
