@@ -79,7 +79,7 @@ int loadSoundfont(fluid_synth_t* synth, const std::string& soundfont)
 
 Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
                        float gain, const std::string& soundfont, std::filesystem::path cacheFolder)
-    : device_(device), name_(name), tune_(bytes.begin(), bytes.end()), soundfont_(soundfont), gain_(gain),
+    : device_(device), tune_(bytes.begin(), bytes.end()), soundfont_(soundfont), gain_(gain),
       ahead_(static_cast<std::size_t>(Chunkframes) * 2), memory_(Audiodevice::Rate)
 {
     if (bytes.empty())

@@ -77,7 +77,6 @@ private:
     void mixRinging(float* out, int frames, float scale);
 
     Audiodevice& device_;
-    std::string name_;
     std::vector<std::uint8_t> tune_;   // for the synthesiser's player, should it be needed
     std::string soundfont_;
     Tunecache cache_;

@@ -138,6 +138,26 @@ TEST(Tunecache, musicSwitchedOffNeverLoadsTheSynthesiser)
     EXPECT_TRUE(board.MediaPlayer1.synthesiserLoaded());
 }
 
+// Found at the first Play now rather than at the start: the tune then stays silent and at its start.
+TEST(Tunecache, aSoundfontThatCannotBeLoadedLeavesTheTuneSilent)
+{
+    Scratchfolder folder;
+    const fs::path font = folder.path / "broken.sf2";
+    writeAll(font, "RIFF, but not a soundfont");
+    Audiodevice device;
+    device.pause(true);
+    Midiplayer tune(device, "t.mid", testing::shortTune(2), 1.0f, font.string(), folder.path);
+    tune.Play();
+    std::vector<std::int16_t> out(2 * Frames, 1);
+    EXPECT_FALSE(device.mix(reinterpret_cast<std::uint8_t*>(out.data()), int(out.size() * sizeof out[0])));
+    EXPECT_FALSE(tune.synthesiserLoaded());
+    EXPECT_EQ(tune.Position(), 0);
+    tune.Rewind();
+    tune.Stop();
+    tune.Play();
+    EXPECT_EQ(tune.Position(), 0);
+}
+
 // What a different tune, soundfont or soundfont date must never share.
 TEST(Tunecache, theKeyFollowsTheTuneAndTheSoundfontsIdentity)
 {
