@@ -53,7 +53,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(game_, *this, *this, fileops),
       game_(session_.prefs(), *this, random_),
-      sound_(std::make_unique<Soundboard>())
+      sound_(std::make_unique<Soundboard>(Directoryreader{}, tuneCacheFolder()))
 {
     // GYRELL_SEED=<number> replays the same games from run to run: for bug reports and the tests.
     if (const QByteArray seed = qgetenv("GYRELL_SEED"); !seed.isEmpty()) {

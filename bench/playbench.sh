@@ -46,6 +46,8 @@ waitfor 300 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The tune's cache, shared by the cases of every run and gone with the work folder.
+export XDG_CACHE_HOME="$work/cache"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # A settings file at level 1 with the given sound and music bytes and style.
@@ -143,10 +145,13 @@ measure() {
   end="$(date +%s.%N)"
   local peak
   peak="$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")"
+  local tasks
+  tasks="$(ls "/proc/$pid/task" | wc -l)"
   kill "$pid"
   waitfor 50 bash -c "! kill -0 $pid"
 
   echo "$label $r startup_ms $ms"
+  echo "$label $r threads $tasks"
   echo "$label $r peak_mb $(awk -v kb="$peak" 'BEGIN { printf "%.1f", kb / 1024 }')"
   # Threads seen at both ends; one that came and went in between is too short-lived to matter.
   join <(sort "$work/before") <(sort "$work/after") | while read -r _ name ns0 sw0 _ ns1 sw1; do
@@ -207,11 +212,13 @@ waylandstart() {
 # The cases, one a line: <name> <compared with> <settle seconds> <game|floor> <arguments...> [VARIABLE=value...]
 #   game: <sound> <music> <style> <clicks: yes or no>, the settings bytes in hex; floor: <timer|put|qtput>.
 # Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
-# after its first pass (48 s), so the music case settles past it to measure the game as it plays on.
+# after its first pass (48 s) and written to the cache, so the music case settles past it to measure the
+# game as it plays on, and music-cached, after it, plays from that cache from its start.
 # A new case is one more line; the variables go to the program's environment.
 caselist='
 silent-arcade   floor-put      3  game  00 00 00 yes
 music-arcade    silent-arcade  55 game  01 01 00 yes
+music-cached    silent-arcade  3  game  01 01 00 yes
 strategic-idle  floor-timer    3  game  00 00 01 no
 floor-timer     -              3  floor timer
 floor-put       -              3  floor put

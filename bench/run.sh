@@ -39,6 +39,8 @@ for load in 0:idle 1:music 2:everything 3:memory; do
 done
 micro sound_bench "Audiocallback/idle0_tune1_all2_memory3:3\$" memory_mb tune_memory_mb 1
 micro sound_bench 'Soundboardopen' real_time sound_open 3
+micro sound_bench 'Tunestart/synthesiser0_cache1:0' real_time tune_start_synth 3
+micro sound_bench 'Tunestart/synthesiser0_cache1:1' real_time tune_start_cache 3
 
 echo "The whole program, $runs runs of $seconds s per case..." >&2
 bash "$here/playbench.sh" "$build" "$seconds" "$runs" >>"$records"
@@ -79,6 +81,8 @@ awk -v runs="$runs" '
     names["callback_memory_pct"] = "audio callback: music from memory, % of one core"
     names["tune_memory_mb"] = "the tune kept in memory (MB)"
     names["sound_open"] = "sound start-up (device and five files, cached)"
+    names["tune_start_synth"] = "the music switched on: the synthesiser loaded, to the first buffer"
+    names["tune_start_cache"] = "the music switched on: read from the cache, to the first buffer"
     print "| Micro-benchmark | Median | Standard deviation of the repetitions |"
     print "|---|---:|---|"
     for (i = 1; i <= n; i++) {
@@ -89,6 +93,7 @@ awk -v runs="$runs" '
     # The whole program: one row per figure, one column per case, each the median (lowest – highest).
     casename["silent-arcade"] = "silent arcade"
     casename["music-arcade"] = "sound and music, arcade"
+    casename["music-cached"] = "sound and music from the cache, arcade"
     casename["strategic-idle"] = "strategic, nothing moving"
     casename["floor-timer"] = "floor: a bare Qt timer"
     casename["floor-put"] = "floor: the timer and one PutImage a tick"
@@ -99,9 +104,10 @@ awk -v runs="$runs" '
     for (j = 1; j <= ncases; j++) { line = line " | " casename[cases[j]]; rule = rule "|---:" }
     print line " |"
     print rule "|"
-    split("startup_ms peak_mb cpu_all_pct cpu_main_pct cpu_audio_pct cpu_other_pct wakeups_all_per_s wakeups_main_per_s wakeups_audio_per_s wakeups_other_per_s", figures, " ")
+    split("startup_ms peak_mb threads cpu_all_pct cpu_main_pct cpu_audio_pct cpu_other_pct wakeups_all_per_s wakeups_main_per_s wakeups_audio_per_s wakeups_other_per_s", figures, " ")
     names["startup_ms"] = "start-up to the main window (ms)"
     names["peak_mb"] = "peak memory (MB)"
+    names["threads"] = "threads at the end"
     names["cpu_all_pct"] = "CPU, whole process (% of one core)"
     names["cpu_main_pct"] = "CPU, main thread (%)"
     names["cpu_audio_pct"] = "CPU, SDL audio thread (%)"
@@ -110,7 +116,7 @@ awk -v runs="$runs" '
     names["wakeups_main_per_s"] = "wakeups per second, main thread"
     names["wakeups_audio_per_s"] = "wakeups per second, SDL audio thread"
     names["wakeups_other_per_s"] = "wakeups per second, other threads"
-    for (f = 1; f <= 10; f++) {
+    for (f = 1; f <= 11; f++) {
       line = "| " names[figures[f]]
       for (j = 1; j <= ncases; j++) {
         k = cases[j] " " figures[f]; c = count[k]

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -31,8 +32,8 @@ Prefsdata prefs(std::uint8_t sound, std::uint8_t music)
     return p;
 }
 
-// Start-up as the game sees it: the first open in the process, before FluidSynth has the soundfont's
-// samples in its cache. Registered first so that it runs first.
+// Start-up as the game sees it: the first open in the process. With the music off nothing of FluidSynth
+// is loaded; the soundfont waits for the music's first Play. Registered first so that it runs first.
 void Soundboardfirstopen(benchmark::State& state)
 {
     useDummyOutput();
@@ -122,22 +123,47 @@ void Soundboardopen(benchmark::State& state)
 }
 BENCHMARK(Soundboardopen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
-// The tune's player alone: the soundfont load dominates it.
-void Tuneplayeropen(benchmark::State& state)
+// The tune's player switched on, up to its first buffer: from the synthesiser (the soundfont load
+// dominates it) or from the tune's cache, written once beforehand into a folder of the benchmark's own.
+void Tunestart(benchmark::State& state)
 {
     useDummyOutput();
     Directoryreader files(GYRELL_SOUND_DIR);
     const auto tune = files.read("Gyrell1.mid");
+    const bool cached = state.range(0) == 1;
+    char folder[] = "/tmp/gyrell-bench-XXXXXX";
+    const std::filesystem::path cache = cached && mkdtemp(folder) ? folder : "";
     Audiodevice device;
+    device.pause(true);
+    std::vector<std::uint8_t> buffer(Frames * Audiodevice::Channels * sizeof(std::int16_t));
+    auto mix = [&] { device.mix(buffer.data(), static_cast<int>(buffer.size())); };
+    if (cached) {
+        Midiplayer first(device, "Gyrell1.mid", tune, 1.0f, Generalmidisoundfont, cache);
+        first.Play();
+        // The pass and its tail, then the write that the next Position begins.
+        for (int i = 0; i < 200 * Audiodevice::Rate / Frames; ++i) {
+            mix();
+            first.Position();
+            if (i % 64 == 0 && first.waitForCache())
+                break;
+        }
+        if (!first.waitForCache())
+            state.SkipWithError("the cache was not written");
+    }
     for (auto _ : state) {
-        auto player = std::make_unique<Midiplayer>(device, "Gyrell1.mid", tune, 1.0f);
-        benchmark::DoNotOptimize(player.get());
+        auto player = std::make_unique<Midiplayer>(device, "Gyrell1.mid", tune, 1.0f, Generalmidisoundfont, cache);
+        player->Play();
+        mix();
+        benchmark::DoNotOptimize(buffer.data());
         state.PauseTiming();
+        state.counters["synthesiser"] = player->synthesiserLoaded();
         player.reset();
         state.ResumeTiming();
     }
+    if (cached)
+        std::filesystem::remove_all(cache);
 }
-BENCHMARK(Tuneplayeropen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(Tunestart)->Arg(0)->Arg(1)->ArgName("synthesiser0_cache1")->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // Loads the built-in pictures from the resources, always in the 32-bit format the drawing copies from.
 #include "pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include "art.h"
@@ -10,9 +12,18 @@
 namespace gyrell {
 namespace {
 
+// Read as PNG, which Qt has built in: guessing the format, or an icon made from a file name, loads every
+// image plugin and Qt SVG into the process at start-up for nothing.
+QImage readPng(const QString& name)
+{
+    QImageReader reader(QStringLiteral(":/gyrell/pictures/") + name, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage load(const char* name)
 {
-    return QImage(QStringLiteral(":/gyrell/pictures/") + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
+    return readPng(QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -35,7 +46,7 @@ QIcon appIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/gyrell/pictures/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral("icon-%1.png").arg(size))));
     return icon;
 }
 

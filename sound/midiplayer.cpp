@@ -11,11 +11,15 @@
 #include "midifile.h"
 
 #include <fluidsynth.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace gyrell {
 
@@ -31,11 +35,52 @@ constexpr int Chunkframes = Tunememory::Chunkframes;
 // A tail chunk whose loudest sample is this small (in 16-bit steps) ends the tail.
 constexpr int Silentpeak = 2;
 
+// What the synthesiser is set to; the cache's key is made from the same table.
+constexpr std::pair<const char*, int> Intsettings[] = {
+    {"synth.chorus.active", 0},
+    {"synth.cpu-cores", 1},
+    // The tune needs about 60 voices at its fullest; 256 would only make start-up slower.
+    {"synth.polyphony", 96},
+};
+constexpr const char* Timingsource = "sample";
+
+std::uint64_t cacheKey(std::span<const std::uint8_t> tune, const std::string& soundfont, const struct stat& font)
+{
+    Tunehash key;
+    key.add(std::string("gyrell tune cache 1"));
+    key.add(std::string(fluid_version_str()));
+    key.add(std::int64_t{Audiodevice::Rate});
+    key.add(std::int64_t{Chunkframes});
+    key.add(std::string(Timingsource));
+    for (const auto& [name, value] : Intsettings) {
+        key.add(std::string(name));
+        key.add(std::int64_t{value});
+    }
+    key.add(soundfont);
+    key.add(std::int64_t{font.st_size});
+    key.add(std::int64_t{font.st_mtim.tv_sec} * 1000000000 + font.st_mtim.tv_nsec);
+    key.add(std::int64_t(tune.size()));
+    key.add(tune.data(), tune.size());
+    return key.value();
+}
+
+// FluidSynth loads the soundfont's samples in OpenMP tasks; the pool that brings up then spins on every core
+// long after the load, for a load that one thread does about as fast.
+int loadSoundfont(fluid_synth_t* synth, const std::string& soundfont)
+{
+    const int threads = omp_get_max_threads();
+    omp_set_num_threads(1);
+    const int id = fluid_synth_sfload(synth, soundfont.c_str(), 1);
+    omp_set_num_threads(threads);
+    return id;
+}
+
 }  // namespace
 
 Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes,
-                       float gain, const std::string& soundfont)
-    : device_(device), gain_(gain), ahead_(static_cast<std::size_t>(Chunkframes) * 2), memory_(Audiodevice::Rate)
+                       float gain, const std::string& soundfont, std::filesystem::path cacheFolder)
+    : device_(device), tune_(bytes.begin(), bytes.end()), soundfont_(soundfont), gain_(gain),
+      ahead_(static_cast<std::size_t>(Chunkframes) * 2), memory_(Audiodevice::Rate)
 {
     if (bytes.empty())
         throw MediaError(name + ": the file is empty");
@@ -44,34 +89,60 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     } catch (const std::runtime_error& e) {
         throw MediaError(name + ": " + e.what());
     }
-    fluidlog::route();
-    settings_ = new_fluid_settings();
-    fluid_settings_setnum(settings_, "synth.sample-rate", Audiodevice::Rate);
-    fluid_settings_setstr(settings_, "player.timing-source", "sample");
-    fluid_settings_setint(settings_, "synth.chorus.active", 0);
-    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-    // The tune needs about 60 voices at its fullest; 256 would only make start-up slower.
-    fluid_settings_setint(settings_, "synth.polyphony", 96);
-    synth_ = new_fluid_synth(settings_);
-    if (synth_ == nullptr) {
-        release();
-        throw MediaError(name + ": the MIDI synthesiser cannot be created");
-    }
-    if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) == FLUID_FAILED) {
-        release();
+    struct stat font{};
+    if (::stat(soundfont.c_str(), &font) != 0 || !S_ISREG(font.st_mode))
         throw MediaError(name + ": cannot load the General MIDI soundfont " + soundfont);
-    }
-    player_ = new_fluid_player(synth_);
-    if (player_ == nullptr || fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
-        release();
-        throw MediaError(name + ": the MIDI player cannot take the file");
-    }
+    if (!cacheFolder.empty())
+        cache_ = Tunecache(std::move(cacheFolder), cacheKey(bytes, soundfont, font));
+    open_ = true;
     device_.attach(*this);
 }
 
 Midiplayer::~Midiplayer()
 {
     Close();
+}
+
+void Midiplayer::prepare()
+{
+    {
+        Audiodevice::Lock lock(device_);
+        if (!open_ || prepared_)
+            return;
+        prepared_ = true;
+    }
+    Tunememory kept(Audiodevice::Rate);
+    if (cache_.load(kept, length_)) {
+        Audiodevice::Lock lock(device_);
+        memory_ = std::move(kept);
+        fromMemory_ = true;
+        saved_ = true;
+        chunkTick_ = 0;
+        next_ = 0;
+        return;
+    }
+    fluidlog::route();
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", Audiodevice::Rate);
+    fluid_settings_setstr(settings, "player.timing-source", Timingsource);
+    for (const auto& [setting, value] : Intsettings)
+        fluid_settings_setint(settings, setting, value);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_player_t* player = nullptr;
+    if (synth != nullptr && loadSoundfont(synth, soundfont_) != FLUID_FAILED) {
+        player = new_fluid_player(synth);
+        if (player != nullptr && fluid_player_add_mem(player, tune_.data(), tune_.size()) != FLUID_OK) {
+            delete_fluid_player(player);
+            player = nullptr;
+        }
+    }
+    Audiodevice::Lock lock(device_);
+    settings_ = settings;
+    synth_ = synth;
+    player_ = player;
+    if (player_ == nullptr)
+        // Nothing to play with: the tune stays silent, as without a device.
+        release();
 }
 
 void Midiplayer::release()
@@ -89,9 +160,13 @@ void Midiplayer::release()
 
 std::int64_t Midiplayer::tickNow() const
 {
-    if (player_ == nullptr || rewound_)
+    if (!open_ || rewound_)
         return 0;
-    const std::int64_t tick = fromMemory_ ? chunkTick_ : fluid_player_get_current_tick(player_);
+    std::int64_t tick = 0;
+    if (fromMemory_)
+        tick = chunkTick_;
+    else if (player_ != nullptr)
+        tick = fluid_player_get_current_tick(player_);
     return std::clamp<std::int64_t>(tick, 0, length_);
 }
 
@@ -113,7 +188,7 @@ void Midiplayer::forgetPass()
 void Midiplayer::halt()
 {
     if (playing_) {
-        if (!fromMemory_)
+        if (!fromMemory_ && player_ != nullptr)
             fluid_player_stop(player_);
         fadeLeft_ = Fadeframes;
     }
@@ -124,15 +199,16 @@ void Midiplayer::halt()
 
 void Midiplayer::Play()
 {
+    prepare();
     Audiodevice::Lock lock(device_);
-    if (player_ == nullptr)
+    if (!fromMemory_ && player_ == nullptr)
         return;
     // Resuming at the end (the tick past the total, in the release tail) would start the player at a
     // negative tick and play silence; without AutoRewind the tune simply stays at its end.
     if (tickNow() >= length_) {
         if (!AutoRewind())
             return;
-        if (!fromMemory_)
+        if (!fromMemory_ && player_ != nullptr)
             fluid_player_seek(player_, 0);
         rewound_ = true;
     }
@@ -145,17 +221,17 @@ void Midiplayer::Play()
 void Midiplayer::Stop()
 {
     Audiodevice::Lock lock(device_);
-    if (player_ != nullptr)
+    if (open_)
         halt();
 }
 
 void Midiplayer::Rewind()
 {
     Audiodevice::Lock lock(device_);
-    if (player_ == nullptr)
+    if (!open_)
         return;
     halt();
-    if (!fromMemory_)
+    if (!fromMemory_ && player_ != nullptr)
         fluid_player_seek(player_, 0);
     rewound_ = true;
 }
@@ -163,27 +239,52 @@ void Midiplayer::Rewind()
 std::int64_t Midiplayer::Position()
 {
     Audiodevice::Lock lock(device_);
+    keepInCache();
     return tickNow();
 }
 
 std::int64_t Midiplayer::Length()
 {
     Audiodevice::Lock lock(device_);
-    return player_ == nullptr ? 0 : length_;
+    return open_ ? length_ : 0;
+}
+
+// Called under the device lock. Once the tail is complete the audio thread only reads the memory, until
+// Close, which waits for the writer first.
+void Midiplayer::keepInCache()
+{
+    if (saved_ || !cache_.enabled() || !fromMemory_ || !memory_.tailComplete())
+        return;
+    saved_ = true;
+    // A pass that began with an earlier pass's tail ringing is not how the tune starts in a new run.
+    if (!memory_.clean())
+        return;
+    saver_ = std::thread([this] { cacheWritten_ = cache_.save(memory_); });
+}
+
+bool Midiplayer::waitForCache()
+{
+    if (saver_.joinable())
+        saver_.join();
+    return cacheWritten_;
 }
 
 void Midiplayer::Close()
 {
+    waitForCache();
     {
         Audiodevice::Lock lock(device_);
-        if (player_ == nullptr)
+        if (!open_)
             return;
     }
     device_.detach(*this);
     Audiodevice::Lock lock(device_);
+    open_ = false;
     // Deleting the player leaves its notes sounding in the synthesiser.
-    fluid_player_stop(player_);
-    fluid_synth_all_sounds_off(synth_, -1);
+    if (player_ != nullptr) {
+        fluid_player_stop(player_);
+        fluid_synth_all_sounds_off(synth_, -1);
+    }
     release();
     playing_ = false;
     rewound_ = false;
@@ -199,6 +300,12 @@ std::int64_t Midiplayer::synthesisedFrames()
 {
     Audiodevice::Lock lock(device_);
     return synthesised_;
+}
+
+bool Midiplayer::synthesiserLoaded()
+{
+    Audiodevice::Lock lock(device_);
+    return synth_ != nullptr;
 }
 
 bool Midiplayer::fromMemory()
@@ -372,7 +479,7 @@ bool Midiplayer::render(float* mix, int frames)
             // What was rendered beyond the fade is never heard; a Play later goes on from the next chunk.
             chunkAt_ = chunkEnd_;
             cut_ = true;
-            if (!fromMemory_)
+            if (!fromMemory_ && synth_ != nullptr)
                 fluid_synth_all_sounds_off(synth_, -1);
             return true;
         }

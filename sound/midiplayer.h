@@ -4,11 +4,14 @@
 
 #include "audiodevice.h"
 #include "player.h"
+#include "tunecache.h"
 #include "tunememory.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -23,13 +26,15 @@ inline constexpr const char* Generalmidisoundfont = "/usr/share/sounds/sf2/TimGM
 
 // Position and Length count MIDI ticks; Length comes from reading the file ourselves. The first whole
 // pass is rendered by FluidSynth and kept; every later pass plays from that memory and the synthesiser
-// rests.
+// rests. With a cache folder the kept pass is also written there, and a later player of the same tune
+// plays from that file from its start. Neither the cache nor the synthesiser is touched before the
+// first Play, and the synthesiser is loaded only when the cache has nothing to give.
 class Midiplayer final : public Flaggedplayer, private Voice {
 public:
     // Throws MediaError naming the file when the bytes are not a complete MIDI file or the
-    // soundfont cannot be loaded.
+    // soundfont is missing. A soundfont that is there but cannot be loaded leaves the tune silent.
     Midiplayer(Audiodevice& device, const std::string& name, std::span<const std::uint8_t> bytes, float gain,
-               const std::string& soundfont = Generalmidisoundfont);
+               const std::string& soundfont = Generalmidisoundfont, std::filesystem::path cacheFolder = {});
     ~Midiplayer() override;
     Midiplayer(const Midiplayer&) = delete;
     Midiplayer& operator=(const Midiplayer&) = delete;
@@ -46,8 +51,17 @@ public:
     std::int64_t synthesisedFrames();
     bool fromMemory();
     std::size_t memoryBytes();
+    // Whether FluidSynth and the soundfont have been loaded; and the file the tune is kept in.
+    bool synthesiserLoaded();
+    std::filesystem::path cacheFile() const { return cache_.file(); }
+    // Waits for a write of the cache begun, for the tests; true when the cache was written.
+    bool waitForCache();
 
 private:
+    // Reads the cache, or else loads the synthesiser, once; on the game thread outside the device lock.
+    void prepare();
+    // Writes the cache on a thread of its own once the pass and its tail are complete and unchanging.
+    void keepInCache();
     bool render(float* mix, int frames) override;
     std::int64_t tickNow() const;   // the player's tick, within 0..Length
     void halt();
@@ -63,6 +77,12 @@ private:
     void mixRinging(float* out, int frames, float scale);
 
     Audiodevice& device_;
+    std::vector<std::uint8_t> tune_;   // for the synthesiser's player, should it be needed
+    std::string soundfont_;
+    Tunecache cache_;
+    std::thread saver_;
+    bool saved_ = false;       // the cache holds this pass, or its write has begun
+    bool cacheWritten_ = false;
     std::int64_t length_ = 0;
     float gain_;
     std::vector<float> ahead_;   // the synthesiser's output of one chunk
@@ -72,6 +92,8 @@ private:
     _fluid_player_t* player_ = nullptr;
     Tunememory memory_;
     Tunememory::Chunk scratch_{};   // a chunk the synthesiser rendered that is not kept
+    bool open_ = false;         // until Close
+    bool prepared_ = false;     // the cache was read or the synthesiser loading was tried
     bool playing_ = false;
     bool rewound_ = false;      // a return to the start taken only at the next chunk
     int fadeLeft_ = 0;          // frames of the fade-out after Stop

@@ -14,9 +14,10 @@ constexpr float Effectgain = 0.8f;
 
 Soundboard::Soundboard() : Soundboard(Directoryreader{}) {}
 
-Soundboard::Soundboard(const Soundfilereader& files)
+Soundboard::Soundboard(const Soundfilereader& files, std::filesystem::path tuneCache)
     : audio_(),
-      MediaPlayer1(audio_, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain),
+      MediaPlayer1(audio_, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain, Generalmidisoundfont,
+                   std::move(tuneCache)),
       Firesound(audio_, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
       Eliminatesound(audio_, "gyrell2.wav", files.read("gyrell2.wav"), Effectgain),
       Nextlevelsound(audio_, "gyrell3.wav", files.read("gyrell3.wav"), Effectgain),

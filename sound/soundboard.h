@@ -21,9 +21,9 @@ class Soundboard {
 public:
     // Opens the device and the five files, from the current working directory unless a reader is
     // given. Throws MediaError naming the file and the reason; a device that cannot be opened leaves the
-    // board silent instead.
+    // board silent instead. The tune is kept in the cache folder when one is given.
     Soundboard();
-    explicit Soundboard(const Soundfilereader& files);
+    explicit Soundboard(const Soundfilereader& files, std::filesystem::path tuneCache = {});
     ~Soundboard();
     Soundboard(const Soundboard&) = delete;
     Soundboard& operator=(const Soundboard&) = delete;

@@ -46,6 +46,9 @@ public:
     // The player's tick after a chunk of the pass; past the pass, the tick of its last chunk.
     std::int64_t tickAfter(int index) const;
     std::size_t bytes() const { return chunks_.size() * sizeof(Chunk); }
+    // The most chunks a pass and a tail may have at this rate.
+    std::size_t maxPassChunks() const { return maxPassChunks_; }
+    std::size_t maxTailChunks() const { return maxTailChunks_; }
 
 private:
     Chunk* add();

@@ -95,6 +95,13 @@ TEST(OtherPictures, HelpPictureAndIconExist)
     const QIcon icon = appIcon();
     EXPECT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes().size(), 7);
+    // Each size is the built-in picture, pixel for pixel.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage png(QStringLiteral(":/gyrell/pictures/icon-%1.png").arg(size));
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  png.convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
 }
 
 TEST(GameFont, IsTheEmbeddedLiberationSansCrispAndHinted)

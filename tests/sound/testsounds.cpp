@@ -33,6 +33,17 @@ Bytes shortTune(int beats)
     return soundgen::midiBytes({t}, 480);
 }
 
+Bytes heldToTheEnd(int beats)
+{
+    soundgen::Miditrack t;
+    t.tempo(0, 120);
+    t.program(0, 0, 0);
+    for (int b = 1; b < beats; ++b)
+        t.note(0, b * 480u, 480, 60 + 4 * (b % 3), 110);
+    t.end(beats * 480u);
+    return soundgen::midiBytes({t}, 480);
+}
+
 Bytes extremeTempoTune()
 {
     soundgen::Miditrack t;

@@ -21,6 +21,10 @@ Bytes toneWave(double seconds, double frequency = 440, double amplitude = 0.5);
 // One piano note per beat at 120 bpm; the file is beats * 480 ticks long.
 Bytes shortTune(int beats);
 
+// A silent first beat, then one note a beat, the last held to the very end: what rings at the start of a
+// pass after the first is the last note's release.
+Bytes heldToTheEnd(int beats);
+
 // A valid tune at the fastest tempo a file can state (one microsecond a beat): it ends within the first
 // block the synthesiser renders.
 Bytes extremeTempoTune();

@@ -3,7 +3,6 @@
 // with the synthesiser resting; a tune at an absurd tempo loops without a flood of log or renders.
 #include "fluidlog.h"
 #include "soundboard.h"
-#include "midiwriter.h"
 #include "testsounds.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +75,6 @@ public:
     std::unique_ptr<Soundboard> board;
 };
 
-// A silent first beat, then one note a beat, the last held to the very end: what rings at the start of a
-// pass after the first is the last note's release.
-testing::Bytes heldToTheEnd(int beats)
-{
-    soundgen::Miditrack t;
-    t.tempo(0, 120);
-    t.program(0, 0, 0);
-    for (int b = 1; b < beats; ++b)
-        t.note(0, b * 480u, 480, 60 + 4 * (b % 3), 110);
-    t.end(beats * 480u);
-    return soundgen::midiBytes({t}, 480);
-}
-
 double rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to)
 {
     double sum = 0;
@@ -99,7 +85,7 @@ double rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to)
 
 TEST(Tunememory, laterPassesSoundAndLoopAsTheFirstWithTheSynthesiserResting)
 {
-    Drivenboard driven(heldToTheEnd(12));
+    Drivenboard driven(testing::heldToTheEnd(12));
     Midiplayer& tune = driven.board->MediaPlayer1;
     const Pass first = driven.pass();
     ASSERT_TRUE(tune.fromMemory());

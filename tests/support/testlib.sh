@@ -6,6 +6,8 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
+# The view settings and the tune cache of every game a script starts stay in its scratch folder.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 # shellcheck source=xsession.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
