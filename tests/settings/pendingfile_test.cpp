@@ -62,6 +62,16 @@ protected:
         Configfile(path()).Loadprefs(prefs);
         return prefs;
     }
+    // This copy's record after a high score and half a day, the lock then taken by another holder.
+    Prefsdata scoredUnderAHeldLock(Configfile& a)
+    {
+        Prefsdata pa;
+        EXPECT_TRUE(a.Loadprefs(pa));
+        entername(pa, "A", 80);
+        pa.Playtime = 1.5;
+        ops.lockHeld = true;
+        return pa;
+    }
     // Another copy that loaded the start, entered a score and played a quarter of a day.
     void otherCopySaves()
     {
@@ -79,11 +89,7 @@ protected:
 TEST_F(PendingfileTest, AProgressSaveWithTheLockHeldWaitsForTheNextSaveWithoutLosingOrDoubling)
 {
     Configfile a(path(), ops);
-    Prefsdata pa;
-    ASSERT_TRUE(a.Loadprefs(pa));
-    entername(pa, "A", 80);
-    pa.Playtime = 1.5;
-    ops.lockHeld = true;
+    Prefsdata pa = scoredUnderAHeldLock(a);
     EXPECT_FALSE(a.Saveprefs(pa, Lockwait::Brief));
     EXPECT_LE(ops.flocks, 20);  // a handful of tries, not the quit's long wait
     EXPECT_EQ(dir.read("gyrell.cfg"), bytesOf(start));
@@ -104,11 +110,7 @@ TEST_F(PendingfileTest, AProgressSaveWithTheLockHeldWaitsForTheNextSaveWithoutLo
 TEST_F(PendingfileTest, AQuitWithTheLockHeldKeepsTheRunBesideTheFileAndTheNextStartAddsIt)
 {
     Configfile a(path(), ops);
-    Prefsdata pa;
-    ASSERT_TRUE(a.Loadprefs(pa));
-    entername(pa, "A", 80);
-    pa.Playtime = 1.5;
-    ops.lockHeld = true;
+    Prefsdata pa = scoredUnderAHeldLock(a);
     try {
         a.Saveprefs(pa);
         FAIL() << "the save went through a held lock";
