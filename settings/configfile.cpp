@@ -130,7 +130,8 @@ std::string Configfile::saveFailureText(const InOutError& error) const
     std::string text = error.what();
     if (!pending_.empty())
         text += "\n\nThe file is in use by another program; this game's results are kept in \"" +
-                std::filesystem::absolute(pending_).lexically_normal().string() + "\" and will be added at the next start.";
+                std::filesystem::absolute(pending_).lexically_normal().string() +
+                "\" and will be added at the next start.";
     return text;
 }
 
