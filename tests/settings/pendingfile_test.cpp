@@ -143,6 +143,7 @@ TEST_F(PendingfileTest, AQuitWithTheLockHeldKeepsTheRunBesideTheFileAndTheNextSt
 
 // The merge first rewrites the side file with the file before and after, then replaces the file, then
 // removes the side file: a kill before any step of that leaves what the next start finishes, never repeats.
+// At a save, this copy's own share follows the side files' and is lost only to a kill before it is written.
 TEST_F(PendingfileTest, AMergeKilledAtAnyStepAddsEachWaitingRunExactlyOnce)
 {
     Prefsdata a = start, b = start;
@@ -150,30 +151,44 @@ TEST_F(PendingfileTest, AMergeKilledAtAnyStepAddsEachWaitingRunExactlyOnce)
     a.Playtime = 1.5;
     entername(b, "B", 40);
     b.Playtime = 1.25;
-    bool finished = false;
-    for (int kill = 0; !finished; ++kill) {
-        SCOPED_TRACE("killed before call " + std::to_string(kill));
-        for (const std::string& name : dir.names()) std::filesystem::remove(dir.path(name));
-        dir.write("gyrell.cfg", bytesOf(start));
-        keepPending(others, path(), start, a);
-        keepPending(others, path(), start, b);
+    for (const bool atSave : {false, true}) {
+        bool finished = false;
+        for (int kill = 0; !finished; ++kill) {
+            SCOPED_TRACE(std::string(atSave ? "at a save" : "at the start") + ", killed before call " +
+                         std::to_string(kill));
+            ASSERT_LT(kill, 500);
+            for (const std::string& name : dir.names()) std::filesystem::remove(dir.path(name));
+            dir.write("gyrell.cfg", bytesOf(start));
+            Faultyfileops killing;
+            Configfile killed(path(), killing);
+            Prefsdata prefs;
+            if (atSave) ASSERT_TRUE(killed.Loadprefs(prefs));
+            keepPending(others, path(), start, a);
+            keepPending(others, path(), start, b);
 
-        Faultyfileops killing;
-        killing.killAt = kill;
-        Configfile killed(path(), killing);
-        Prefsdata prefs;
-        try {
-            killed.Loadprefs(prefs);
-            finished = true;
-        } catch (const Faultyfileops::Killed&) {
+            killing.calls = 0;
+            killing.killAt = kill;
+            try {
+                if (atSave) {
+                    prefs.Playtime += 0.125;
+                    killed.Saveprefs(prefs);
+                } else {
+                    killed.Loadprefs(prefs);
+                }
+                finished = true;
+            } catch (const Faultyfileops::Killed&) {
+            }
+            Configfile next(path(), others);
+            ASSERT_TRUE(next.Loadprefs(prefs));
+            const double waiting = 1.0 + 0.5 + 0.25;
+            if (atSave && !finished)
+                EXPECT_TRUE(prefs.Playtime == waiting || prefs.Playtime == waiting + 0.125) << prefs.Playtime;
+            else
+                EXPECT_EQ(prefs.Playtime, waiting + (atSave ? 0.125 : 0.0));
+            EXPECT_EQ(timesIn(prefs, "A"), 1);
+            EXPECT_EQ(timesIn(prefs, "B"), 1);
+            EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
         }
-        Configfile next(path(), others);
-        ASSERT_TRUE(next.Loadprefs(prefs));
-        EXPECT_EQ(prefs.Playtime, 1.0 + 0.5 + 0.25);
-        EXPECT_EQ(timesIn(prefs, "A"), 1);
-        EXPECT_EQ(timesIn(prefs, "B"), 1);
-        EXPECT_EQ(dir.names(), std::set<std::string>{"gyrell.cfg"});
-        ASSERT_LT(kill, 500);
     }
 }
 
