@@ -94,7 +94,8 @@ void Session::saveProgress()
 {
     // The name entered at the quit is saved at once too, before the play-time box that a kill may never let
     // close; from the tally on, the quit's own save is the one that counts, and says a failure in a box.
-    if (phase_ < Phase::Tallied) write(withPlaytime(), nullptr);
+    // It must not hold the game up when another program holds the file's lock.
+    if (phase_ < Phase::Tallied) write(withPlaytime(), nullptr, Lockwait::Brief);
 }
 
 Playtimeaccumulation Session::runSoFar() const
@@ -110,16 +111,17 @@ Prefsdata Session::withPlaytime() const
     return record;
 }
 
-void Session::write(const Prefsdata& record, QWidget* box)
+void Session::write(const Prefsdata& record, QWidget* box, Lockwait wait)
 {
     try {
-        configfile_->Saveprefs(record);
+        configfile_->Saveprefs(record, wait);
     } catch (const InOutError& error) {
+        const std::string text = configfile_->saveFailureText(error);
         if (box)
-            showError(box, QString::fromStdString(error.what()));
+            showError(box, QString::fromStdString(text));
         else
             // Not through Qt's log: this may run inside its message handler.
-            std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), error.what());
+            std::fprintf(stderr, "gyrell: %s: %s\n", configfile_->path().c_str(), text.c_str());
     }
 }
 

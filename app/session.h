@@ -72,7 +72,8 @@ private:
     // The record with this run's play time up to now, unless the quit has added it already.
     Prefsdata withPlaytime() const;
     // The one write of the file. A failure is said in a box over `box`, or on standard error without one.
-    void write(const Prefsdata& record, QWidget* box);
+    // A brief wait for the lock says nothing when the lock stays held: the next save adds what this one had.
+    void write(const Prefsdata& record, QWidget* box, Lockwait wait = Lockwait::Patient);
 
     Prefsdata prefs_{};
     Game& game_;

@@ -13,9 +13,6 @@
 
 namespace gyrell {
 
-namespace {
-
-// The directory part of a path, with its slash ("" for a bare name), and the name after it.
 std::string directoryOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
@@ -23,6 +20,8 @@ std::string directoryOf(const std::string& path)
 }
 
 std::string nameOf(const std::string& path) { return path.substr(directoryOf(path).size()); }
+
+namespace {
 
 // A save writes "<name>.tmp<process id>" beside the file; the start-up clears those a killed save left.
 constexpr const char* Temporarymark = ".tmp";
@@ -75,9 +74,14 @@ void syncDirectory(Fileops& ops, const std::string& target)
 
 bool createAtomically(Fileops& ops, const std::string& target, const Prefsdata& prefs, mode_t mode)
 {
+    return createWhole(ops, target, &prefs, Prefsdatasize, mode);
+}
+
+bool createWhole(Fileops& ops, const std::string& target, const void* bytes, std::size_t count, mode_t mode)
+{
     // In the same directory, so that the new name is given atomically.
     const std::string temporary = temporaryFor(target);
-    if (!writeTemporary(ops, temporary, prefs, mode))
+    if (!writeTemporary(ops, temporary, bytes, count, mode))
         throwInOutError(errno);
     // A second name rather than a rename: it fails, instead of replacing, when the name was taken.
     if (ops.link(temporary, target) == 0) {

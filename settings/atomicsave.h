@@ -14,9 +14,16 @@
 
 namespace gyrell {
 
+// The directory part of a path, with its slash ("" for a bare name), and the name after it.
+std::string directoryOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
 // Creates the file at `target`, where there was none, only while the name is still free: false, with
 // nothing changed, when another copy was quicker (the caller then merges with that one). Throws InOutError.
 bool createAtomically(Fileops& ops, const std::string& target, const Prefsdata& prefs, mode_t mode);
+
+// createAtomically for a file of `count` bytes as they are, such as a file that waits beside the record.
+bool createWhole(Fileops& ops, const std::string& target, const void* bytes, std::size_t count, mode_t mode);
 
 // Replaces the file at `target`, of which `disk` is what it held, locked by the caller. One unreadable at
 // this moment is kept aside first. False with errno, nothing written, when no new file can be made in the

@@ -7,11 +7,13 @@
 #include "filelock.h"
 #include "inplacesave.h"
 #include "keptaside.h"
+#include "pendingfile.h"
 #include "recordmerge.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -30,6 +32,17 @@ bool savesInPlace(int error, const Diskrecord& disk)
     return noNewFile && disk.whole() && disk.size >= static_cast<off_t>(Prefsdatasize);
 }
 
+// Replaces the file open and locked at `fd`, of which `disk` is what it held, or writes it in place where no
+// new file can be made.
+void writeRecord(Fileops& ops, const std::string& target, int fd, const Prefsdata& record, mode_t mode,
+                 const Diskrecord& disk)
+{
+    if (replaceAtomically(ops, target, record, mode, disk)) return;
+    const int error = errno;
+    if (!savesInPlace(error, disk)) throwInOutError(error);
+    saveInPlace(ops, fd, record, disk.size);
+}
+
 }  // namespace
 
 Configfile::Configfile(std::string path) : path_(std::move(path)), ops_(posix_) {}
@@ -45,7 +58,10 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
     Defaultprefs(known_);
     haveKnown_ = true;
     try {
-        removeStaleTemporaries(ops_, followLinks(ops_, path_));
+        const std::string target = followLinks(ops_, path_);
+        removeStaleTemporaries(ops_, target);
+        // Without holding up the start: a lock still held leaves them to this run's saves.
+        foldPending(target, Lockwait::Brief);
     } catch (const InOutError&) {
         // the load itself reports what is wrong with the path
     }
@@ -109,10 +125,87 @@ std::string Configfile::failureText(const InOutError& error) const
     return text;
 }
 
-void Configfile::Saveprefs(const Prefsdata& prefs)
+std::string Configfile::saveFailureText(const InOutError& error) const
 {
-    const std::string target = followLinks(ops_, path_);
+    std::string text = error.what();
+    if (!pending_.empty())
+        text += "\n\nThe file is in use by another program; this game's results are kept in \"" +
+                std::filesystem::absolute(pending_).lexically_normal().string() +
+                "\" and will be added at the next start.";
+    return text;
+}
 
+bool Configfile::Saveprefs(const Prefsdata& prefs, Lockwait wait)
+{
+    pending_.clear();
+    const std::string target = followLinks(ops_, path_);
+    try {
+        try {
+            foldPending(target, wait);
+        } catch (const Lockheld&) {
+            throw;
+        } catch (const InOutError&) {
+            // They wait for a later save; this copy's own results must not wait on them.
+        }
+        saveMerged(target, prefs, wait);
+    } catch (const Lockheld&) {
+        if (wait == Lockwait::Brief) return false;  // the baseline stays the last save's, so the next one adds it
+        Prefsdata known;
+        if (haveKnown_) known = known_; else Defaultprefs(known);
+        try {
+            pending_ = keepPending(ops_, target, known, prefs);
+            // The side file carries what this copy added so far; a later save of this copy adds the rest.
+            known_ = prefs;
+            haveKnown_ = true;
+        } catch (const InOutError&) {
+            // no side file either: the lock's error is the one to show
+        }
+        throw;
+    }
+    return true;
+}
+
+void Configfile::foldPending(const std::string& target, Lockwait wait)
+{
+    removeStalePendingTemporaries(ops_, target);
+    for (const std::string& name : pendingFiles(ops_, target)) {
+        // A lock of its own for each: the replace below leaves the lock on the old file.
+        const int fd = openLocked(ops_, target, wait);
+        if (fd < 0) return;  // no file to merge into yet: the side files wait for one
+        Closer closer(ops_, fd);
+        Prefsdata read{};
+        Diskrecord disk = readRecord(ops_, fd, read);
+        struct stat now{};
+        if (ops_.fstat(fd, now) != 0) throwInOutError(errno);
+        disk.size = now.st_size;
+        // An unreadable file gets nothing merged in; the next save keeps it aside.
+        if (!disk.whole()) return;
+        // Read under the lock: another copy may have merged it just now.
+        const std::optional<Pendingfile> pending = readPending(ops_, name);
+        if (!pending) continue;
+        Prefsdata after;
+        if (pending->state == Pendingfile::State::Waiting) {
+            after = Foldpending(disk.record, *pending);
+            const std::string merging = encodePending({Pendingfile::State::Merging, disk.record, after});
+            if (!replaceWhole(ops_, name, merging.data(), merging.size(), now.st_mode & 0777)) throwInOutError(errno);
+        } else if (std::memcmp(&disk.record, &pending->second, Prefsdatasize) == 0) {
+            ops_.unlink(name);  // the merge was made; only the removal was cut short
+            continue;
+        } else if (std::memcmp(&disk.record, &pending->first, Prefsdatasize) == 0) {
+            after = pending->second;  // cut short before the file was replaced
+        } else {
+            // Changed since by something that never merged it: whether it is in the file is not known.
+            keepPendingAside(ops_, name);
+            continue;
+        }
+        writeRecord(ops_, target, fd, after, now.st_mode & 0777, disk);
+        closer.close();
+        ops_.unlink(name);
+    }
+}
+
+void Configfile::saveMerged(const std::string& target, const Prefsdata& prefs, Lockwait wait)
+{
     // A few rounds at most: each one lost only to another copy that created or replaced the file meanwhile.
     for (int round = 0; round < 20; ++round) {
         struct stat info{};
@@ -133,7 +226,7 @@ void Configfile::Saveprefs(const Prefsdata& prefs)
             if (!createAtomically(ops_, target, prefs, 0644))
                 continue;
         } else {
-            const int fd = openLocked(ops_, target);
+            const int fd = openLocked(ops_, target, wait);
             if (fd < 0) {
                 if (errno == ENOENT)
                     continue;
@@ -146,12 +239,7 @@ void Configfile::Saveprefs(const Prefsdata& prefs)
             if (ops_.fstat(fd, now) == 0)
                 disk.size = now.st_size;
             const Prefsdata merged = disk.whole() && haveKnown_ ? Mergerecord(disk.record, known_, prefs) : prefs;
-            if (!replaceAtomically(ops_, target, merged, info.st_mode & 0777, disk)) {
-                const int error = errno;
-                if (!savesInPlace(error, disk))
-                    throwInOutError(error);
-                saveInPlace(ops_, fd, merged, disk.size);
-            }
+            writeRecord(ops_, target, fd, merged, info.st_mode & 0777, disk);
             closer.close();  // and with it the lock
         }
         known_ = prefs;

@@ -28,6 +28,7 @@ bool readSmallFile(Fileops& ops, const std::string& path, std::size_t limit, std
     std::string read(limit + 1, '\0');
     int error = 0;
     const std::size_t got = readUpTo(ops, fd, read.data(), read.size(), error);
+    closer.close();  // nothing written, so nothing its failure could lose
     if (error != 0 || got > limit)
         return false;
     read.resize(got);

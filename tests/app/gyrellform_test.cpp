@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +16,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "configfile.h"
 #include "gyrellform.h"
@@ -871,6 +876,70 @@ private slots:
         QVERIFY(!form_->Timer1().isActive());
         QVERIFY(form_->prefs().Playtime > 1.5);
         QCOMPARE(readFile("gyrell.cfg").Playtime, form_->prefs().Playtime);
+    }
+
+    void aRunEndedWhileAnotherProgramHoldsTheFilesLockIsAddedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("byQuit");
+        QTest::newRow("Quit") << true;
+        QTest::newRow("SIGTERM") << false;
+    }
+
+    // Another program holds gyrell.cfg's lock (flock(1), as a backup tool would): the name entered at the
+    // quit does not wait for it, the end waits a while, then keeps the run beside the file and says where;
+    // the next start adds the high score and the play time and removes the side file.
+    void aRunEndedWhileAnotherProgramHoldsTheFilesLockIsAddedAtTheNextStart()
+    {
+        QFETCH(bool, byQuit);
+        startScoring(11);
+        form_->game().Newname = "Cy";
+        QProcess holder;
+        // Holding it until its input ends, so that no process outlives the test with the lock.
+        holder.start("flock", {"-x", "gyrell.cfg", "cat"});
+        QVERIFY(holder.waitForStarted());
+        const auto held = [] {
+            const int probe = ::open("gyrell.cfg", O_RDONLY | O_CLOEXEC);
+            const bool free = ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+            ::close(probe);
+            return !free;
+        };
+        QTRY_VERIFY(held());
+
+        std::signal(SIGTERM, SIG_DFL);
+        Sessionend sessionend(*form_);
+        QSignalSpy done(form_.get(), &TGyrellform::quitDone);
+        Modalscript script;
+        if (byQuit) {
+            script.then([](QDialog& box) { return enterName(box, "Quitter"); });
+            script.then(clickOk).then(clickOk);
+            QTest::keyClick(form_.get(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            std::raise(SIGTERM);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+        const QString side = QDir::current().absoluteFilePath(QStringLiteral("gyrell.cfg.pending.%1").arg(::getpid()));
+        QVERIFY(QFileInfo::exists(side));
+        QCOMPARE(readFile("gyrell.cfg").Playtime, 1.5);
+        QCOMPARE(script.unscripted, 0);
+        if (byQuit) {
+            QVERIFY(script.done());
+            QCOMPARE(script.seen.size(), 3);
+            QVERIFY(script.seen[1].text.startsWith("You have been playing the Gyrell for "));
+            QCOMPARE(script.seen[2].text,
+                     "File locked\n\nThe file is in use by another program; this game's results are kept in \"" + side +
+                         "\" and will be added at the next start.");
+        }
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
+
+        Configfile next("gyrell.cfg");
+        Prefsdata loaded;
+        QVERIFY(next.Loadprefs(loaded));
+        compareTable(loaded.Strategicscores, {11, 10, 6, 4, 2});
+        QCOMPARE(loaded.Strategicscores.place(1).name(), std::string_view(byQuit ? "Quitter" : "Cy"));
+        QVERIFY(loaded.Playtime > 1.5);
+        if (byQuit) QCOMPARE(loaded.Playtime, form_->prefs().Playtime);
+        QVERIFY(!QFileInfo::exists(side));
     }
 
     // Qt ends the process right after its message of a lost display: the record is on disk before it.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the real program in one folder, each entering a high score, quitting in both orders: both
 # names must be in the saved file. Then two failed starts in a row over two different unreadable files: each
-# old file must be kept under its own name.
+# old file must be kept under its own name. Then another program holding the file's lock through a quit and
+# through a SIGTERM: the run is kept beside the file and merged in at the next start.
 # Usage: twocopies_test.sh <gyrell binary> <sounds directory> <gyrell_winningline> [<screenshot directory>]
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
@@ -160,5 +161,79 @@ quit "$pid"
 [ "$(cat "$dir/gyrell.cfg.bak")" = 'first unreadable' ] || fail "the first old file is lost"
 [ "$(cat "$dir/gyrell.cfg.bak.1")" = 'second unreadable' ] || fail "the second old file is lost"
 [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "no new gyrell.cfg after the failed starts"
+
+# The play time of a settings file in days.
+playtime() { od -An -tf8 -j 8 -N8 "$1" | xargs; }
+
+# Another program takes gyrell.cfg's lock, as flock(1) in a shell or a backup tool would: one process holding
+# it until killed. Sets holder.
+hold() {
+  (exec 9<"$dir/gyrell.cfg" && flock -x 9 && exec sleep 60) &
+  holder=$!
+  pids+=("$holder")
+  waitfor 50 bash -c "! flock -xn '$dir/gyrell.cfg' true" || fail "the lock is not taken"
+}
+
+# The side file the copy $1 kept its results in, and the record left as it was.
+kept() {
+  [ -f "$dir/gyrell.cfg.pending.$1" ] || fail "no side file of copy $1: $(ls "$dir")"
+  cmp -s "$dir/gyrell.cfg" "$prepared" || fail "gyrell.cfg changed under the held lock"
+}
+
+# The next start with the lock free merges the side file in and removes it.
+merged() {
+  kill "$holder"
+  wait "$holder" 2>/dev/null || true
+  start
+  [ ! -e "$dir/gyrell.cfg.pending.$1" ] || fail "the side file is still there after the start"
+  [ "$(playtime "$dir/gyrell.cfg")" != "$(playtime "$prepared")" ] || fail "the kept play time is lost"
+}
+
+step "another program holds the lock through the name entry and the quit"
+rm -f "$dir"/gyrell.cfg*
+cp "$prepared" "$dir/gyrell.cfg"
+hold
+start
+a=$pid
+score "$a" Gamma
+main="$(mainof "$a")"
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q
+waitfor 100 boxof "$a" || fail "no play-time box after Ctrl+Q"
+first="$(boxof "$a")"
+xdotool windowactivate --sync "$first" key --clearmodifiers Return
+# The quit waits for the lock a few seconds, then says where the results wait.
+for ((i = 0; i < 150; i++)); do
+  b="$(boxof "$a" || true)"
+  if [ -n "$b" ] && [ "$b" != "$first" ]; then break; fi
+  sleep 0.1
+done
+[ -n "$b" ] && [ "$b" != "$first" ] || fail "no box after the save under the held lock"
+sleep 0.5
+shot lock-held
+xdotool windowactivate --sync "$b" key --clearmodifiers Return
+waitfor 100 bash -c "! kill -0 $a" || fail "the copy does not end"
+status=0
+wait "$a" || status=$?
+[ "$status" -eq 0 ] || fail "the copy ended with status $status"
+kept "$a"
+merged "$a"
+table="$(strategic "$dir/gyrell.cfg")"
+echo "merged: $table"
+grep -q 'Gamma:[1-9]' <<<"$table" || fail "Gamma's high score is lost"
+quit "$pid"
+
+step "another program holds the lock when the copy is ended by SIGTERM"
+rm -f "$dir"/gyrell.cfg*
+cp "$prepared" "$dir/gyrell.cfg"
+hold
+start
+a=$pid
+sleep 1
+kill -TERM "$a"
+waitfor 150 bash -c "! kill -0 $a" || fail "the copy does not end after SIGTERM"
+wait "$a" || true
+kept "$a"
+merged "$a"
+quit "$pid"
 
 echo "PASS"

@@ -27,6 +27,8 @@ public:
     bool readonlyFolder = false;
     int linkError = 0;          // every link fails with it: a file system without hard links (EPERM)
     int readError = 0;          // every read fails with it: a file on blocks that can no longer be read (EIO)
+    bool lockHeld = false;      // every flock fails with EWOULDBLOCK, as while another holder keeps the lock
+    int flocks = 0;             // the flock calls made
     int killAt = -1;            // the call, counted over all operations from 0, at which Killed is thrown
     int calls = 0;
     // What reached the disk and in which order: "fsync <name>", "link <from> <to>", "rename <from> <to>", with
@@ -121,6 +123,11 @@ public:
     int flock(int fd, int operation) override
     {
         step();
+        ++flocks;
+        if (lockHeld) {
+            errno = EWOULDBLOCK;
+            return -1;
+        }
         return fails(Op::Lock) ? refuse() : Posixfileops::flock(fd, operation);
     }
     int fsync(int fd) override
