@@ -66,15 +66,6 @@ struct Tickreport {
     bool bonus = false;               // a new bonus text went up
     Counters from;
 
-    // The flight ended; the changes of a hit follow.
-    Landing& land(Flightend how, Cell colour, Cellpos at)
-    {
-        landing.how = how;
-        landing.colour = colour;
-        landing.at = at;
-        landing.changed.clear();
-        return landing;
-    }
     // A board laid anew takes the vanishing blocks with it before anyone saw them go.
     void boardLaid()
     {

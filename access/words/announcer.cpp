@@ -43,6 +43,16 @@ int secondsOf(std::int32_t countdown, int tickMilliseconds)
 
 std::string blocksWord(std::int64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
 
+// "3 red and 4 blue": cells by the colour they vanish in, in the order of the colour cycle.
+std::string colourCounts(const std::vector<Tickreport::Vanished>& cells)
+{
+    std::map<int, int> counts;
+    for (const Tickreport::Vanished& cell : cells) ++counts[cell.colour];
+    std::vector<std::string> groups;
+    for (const auto& [code, n] : counts) groups.push_back(std::to_string(n) + " " + cellWords(code));
+    return joinList(groups);
+}
+
 // What stands in front of a launcher and keeps it from firing.
 std::string blockerWords(Cell code) { return isColour(code) ? cellWords(code) : std::string("a vanishing block"); }
 
@@ -80,17 +90,38 @@ std::string launcherName(Cellpos launcher)
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher)
 {
     const Shot shot = aimShot(grid, state, prefs.arcade(), launcher);
-    switch (shot.kind) {
-    case Shot::Kind::Clear: return "clear path";
-    case Shot::Kind::Blocked:
+    if (shot.kind == Shot::Kind::Blocked) {
         if (shot.inFlight) return "blocked by the " + cellWords(shot.code) + " block in flight";
         return "blocked by " + blockerWords(shot.code);
-    case Shot::Kind::Stops: return "stops at a vanishing block at " + placeFrom(launcher, shot.at.column, shot.at.row);
-    case Shot::Kind::Hits: break;
     }
-    const std::string words = "hits " + cellWords(shot.code) + " at " + placeFrom(launcher, shot.at.column, shot.at.row);
-    if (shot.run == 1) return words + ", it turns " + cellWords(nextColour(shot.code));
-    return words + ", a run of " + std::to_string(shot.run) + " changes";
+    // Told from the shot as the rules will play it: a vanishing block ahead may be gone when it gets there.
+    const Outcome outcome = playShot(grid, state, prefs, launcher);
+    if (outcome.kind == Outcome::Kind::Levelfirst) return "the level ends before it lands";
+    const Tickreport::Landing& landing = outcome.landing;
+    const Step step = inwardStep(launcher);
+    const Cellpos met{landing.at.column + step.column, landing.at.row + step.row};
+    std::string words;
+    switch (landing.how) {
+    case Tickreport::Flightend::Hit: {
+        const Tickreport::Change& hit = landing.changed.front();
+        words = "hits " + cellWords(hit.before) + " at " + placeFrom(launcher, met.column, met.row);
+        words += landing.changed.size() == 1 ? ", it turns " + cellWords(hit.after)
+                                             : ", a run of " + std::to_string(landing.changed.size()) + " changes";
+        words += ", lands at " + place(landing.at.column, landing.at.row);
+        break;
+    }
+    case Tickreport::Flightend::Stopped:
+        words = "stops at a vanishing block at " + placeFrom(launcher, met.column, met.row) + ", lands at " +
+                place(landing.at.column, landing.at.row);
+        break;
+    default:
+        // Only a block that flies off the board ends otherwise after a press that fires.
+        words = "clear path";
+        if (outcome.vanished.empty()) return words;
+        return words + "; as it leaves, " + colourCounts(outcome.vanished) + " vanish";
+    }
+    if (outcome.vanished.empty()) return words + "; no line";
+    return words + "; makes " + colourCounts(outcome.vanished) + ", they vanish";
 }
 
 std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds)
@@ -222,11 +253,7 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
     }
 
     if (!report.vanished.empty()) {
-        std::map<int, int> vanished;
-        for (const Tickreport::Vanished& cell : report.vanished) ++vanished[cell.colour];
-        std::vector<std::string> groups;
-        for (const auto& [code, n] : vanished) groups.push_back(std::to_string(n) + " " + cellWords(code));
-        std::string words = joinList(groups) + " vanished";
+        std::string words = colourCounts(report.vanished) + " vanished";
         if (!prefs.training())
             words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points") + ", score " +
                      std::to_string(state.Score);

@@ -22,7 +22,8 @@ std::string cellWords(int code);
 std::string cellName(const Grid& grid, int column, int row);
 // "Top 7", "Left 13", "Top-left corner".
 std::string launcherName(Cellpos launcher);
-// What firing from this launcher would do now: "hits blue at row 4, it turns purple", "blocked by red",
+// What firing from this launcher now would do, as the rules will play it: "hits blue at row 4, it turns
+// purple, lands at row 3, column 3; makes 3 purple, they vanish", "…; no line", "blocked by red",
 // "clear path".
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher);
 

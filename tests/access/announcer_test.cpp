@@ -62,24 +62,61 @@ TEST(LauncherWords, theRingHas68UniquelyNamedLaunchersClockwiseFromTheTopLeftCor
 TEST(LauncherWords, thePreviewSaysWhatAShotWouldDoNow)
 {
     Table t;
-    setUp(t, interiorPicture({{1, "5"}, {4, "..3"}, {6, ".7"}, {9, "......226"}}), Red);
+    // Row 16 keeps the strategic board above its target.
+    setUp(t,
+          interiorPicture(
+              {{1, "5"}, {3, "...........7"}, {4, "..3"}, {6, ".7"}, {9, "......226"}, {16, "1.2.3.4.5.6.1.2."}}),
+          Red);
     t.game.grid(1, 1) = Red;
     const struct {
         Cellpos launcher;
         const char* preview;
     } cases[] = {
         {{1, 0}, "blocked by red"},
-        {{3, 0}, "hits blue at row 4, it turns purple"},
-        {{0, 9}, "hits teal at column 7, it turns blue"},
-        {{2, 0}, "stops at a vanishing block at row 6"},
+        {{3, 0}, "hits blue at row 4, it turns purple, lands at row 3, column 3; no line"},
+        {{0, 9}, "hits teal at column 7, it turns blue, lands at row 9, column 6; no line"},
+        {{12, 0}, "stops at a vanishing block at row 3, lands at row 2, column 12; no line"},
+        // The vanishing block in column 2 is gone by the time the shot gets there.
+        {{2, 0}, "clear path"},
         {{17, 2}, "clear path"},
-        {{17, 17}, "hits orange at row 9, column 9, it turns green"},
+        {{17, 17}, "hits orange at row 9, column 9, it turns green, lands at row 10, column 10; no line"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, c.launcher), c.preview) << launcherName(c.launcher);
 
     t.prefs.Style = 1;   // strategic: the whole run ahead changes
-    EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, {0, 9}), "hits teal at column 7, a run of 3 changes");
+    EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, {0, 9}),
+              "hits teal at column 7, a run of 3 changes, lands at row 9, column 6; no line");
+}
+
+TEST(LauncherWords, thePreviewSaysWhichLinesTheShotMakes)
+{
+    const struct {
+        const char* name;
+        std::int32_t style;
+        std::string board;
+        Cell next;
+        Cellpos launcher;
+        const char* preview;
+    } cases[] = {
+        {"the landed block", 0, interiorPicture({{12, "....55"}, {13, "...1"}}), Red, {4, 0},
+         "hits green at row 13, it turns teal, lands at row 12, column 4; makes 3 red, they vanish"},
+        {"the block it changed", 0, interiorPicture({{8, ".....611"}}), Blue, {6, 0},
+         "hits orange at row 8, it turns green, lands at row 7, column 6; makes 3 green, they vanish"},
+        {"the block it changed and the landed one, at once", 0,
+         interiorPicture({{11, "........33"}, {12, ".......455"}}), Blue, {8, 0},
+         "hits purple at row 12, it turns red, lands at row 11, column 8; makes 3 blue and 3 red, they vanish"},
+        {"the strategic run", 1, interiorPicture({{5, "..4"}, {6, ".545"}, {7, "..5"}, {16, "1.2.3.4.5.6.1.2."}}),
+         Blue, {3, 0}, "hits purple at row 5, a run of 3 changes, lands at row 4, column 3; makes 3 red, they vanish"},
+        {"a corner's diagonal", 0, interiorPicture({{4, "...6"}, {5, "...1"}, {6, "...1"}}), Teal, {0, 0},
+         "hits orange at row 4, column 4, it turns green, lands at row 3, column 3; makes 3 green, they vanish"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(c.style, 5);
+        setUp(t, c.board, c.next);
+        EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, c.launcher), c.preview);
+    }
 }
 
 TEST(TickWords, aLandingSaysTheColoursOfTheShotAndOfTheBlockItHit)

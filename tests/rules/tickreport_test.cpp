@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <iostream>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "fakefrontend.h"
@@ -53,6 +57,15 @@ std::string summary(const Tickreport& report)
     if (report.bonus) out << "bonus; ";
     out << "from " << report.from.level << "/" << report.from.blocksleft << "/" << report.from.countdown;
     return out.str();
+}
+
+// How a flight ended and what started vanishing in that tick, in one line.
+std::string ending(const Tickreport::Landing& landing, const std::vector<Tickreport::Vanished>& vanished)
+{
+    Tickreport report;
+    report.landing = landing;
+    report.vanished = vanished;
+    return summary(report);
 }
 
 // A running game on a known board and queue (colours 1, 2, 3, ...), level 1, 20 blocks, countdown 500.
@@ -191,6 +204,100 @@ TEST(Shot, previewsWhatTheFlightThenDoes)
     t.game.Presslauncher(0, 5);
     t.game.Flightstep();
     EXPECT_EQ(aimShot(t.game.grid, t.game.state, true, {0, 5}), (Shot{Shot::Kind::Blocked, 1, true, {}, 0}));
+}
+
+// A shot played ahead must end as firing it then ends, on boards as play leaves them: blocks in flight
+// (which a new shot leaves standing), lines held back by them, cells still vanishing when the shot is fired
+// but gone when it gets there, strategic runs, the corners' diagonals, several lines at once, and the
+// arcade level ending while the shot flies.
+TEST(Shot, playedAheadEndsAsFiringItThenDoes)
+{
+    std::mt19937 draw(2027);
+    const auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    int shots = 0, hits = 0, withLines = 0, severalColours = 0, levelFirst = 0, passedVanishing = 0;
+    for (int round = 0; round < 80; ++round) {
+        for (const std::int32_t style : {0, 1}) {
+            Table t(style);
+            t.game.state.Score = -1;
+            t.game.Restart();
+            // Few colours and a dense board make lines; vanishing frames sit among the blocks.
+            const int colours = 2 + below(3);
+            const int density = 25 + below(50);
+            Grid board;
+            board.layRing();
+            for (int c = Firstinterior; c <= Lastinterior; ++c)
+                for (int r = Firstinterior; r <= Lastinterior; ++r)
+                    if (below(100) < density)
+                        board(c, r) = static_cast<Cell>(below(12) == 0 ? Code::Vanish1 + below(5) : 1 + below(colours));
+            t.game.grid = board;
+            t.game.state.Blocksleft = 20;
+            t.game.state.Target = 3 + below(4);
+            // Play on a little: lines vanish, and a block may be left in flight.
+            for (int i = below(3); i > 0; --i) {
+                t.game.pressLauncher(launcherRing()[static_cast<std::size_t>(below(Ringlaunchers))]);
+                t.tick(below(8));
+            }
+            const std::int32_t level = t.game.state.Level;
+            for (const Cellpos& launcher : launcherRing()) {
+                SCOPED_TRACE(at(launcher) + (style ? " strategic" : " arcade") + " in round " + std::to_string(round) +
+                             "\n" + t.game.grid.toPicture());
+                const Outcome foretold = playShot(t.game.grid, t.game.state, t.prefs, launcher);
+
+                Table u(style);
+                u.game.grid = t.game.grid;
+                u.game.state = t.game.state;
+                // The arcade level box opens before the new board is laid: what the tick did is still there.
+                std::optional<Tickreport> atBox;
+                u.front.whileOpen = [&](const std::string& kind) {
+                    if (kind == "level" && !atBox) atBox = u.game.report();
+                };
+                u.game.pressLauncher(launcher);
+                if (u.game.report().presses.back().blocker != Code::Empty) {
+                    EXPECT_EQ(foretold.kind, Outcome::Kind::Refused);
+                    continue;
+                }
+                ++shots;
+                for (int tick = 0; tick < 20; ++tick) {
+                    u.tick();
+                    const Tickreport& real = atBox ? *atBox : u.game.report();
+                    if (real.landing.how == Tickreport::Flightend::None && !atBox) continue;
+                    if (real.landing.how == Tickreport::Flightend::None) {
+                        EXPECT_EQ(foretold.kind, Outcome::Kind::Levelfirst);
+                        ++levelFirst;
+                        break;
+                    }
+                    // A strategic level won in the landing tick would lay its board before the box.
+                    ASSERT_TRUE(style == 0 || u.game.state.Level == level);
+                    EXPECT_EQ(foretold.kind, Outcome::Kind::Lands);
+                    EXPECT_EQ(ending(foretold.landing, foretold.vanished), ending(real.landing, real.vanished));
+                    hits += real.landing.how == Tickreport::Flightend::Hit;
+                    withLines += !real.vanished.empty();
+                    std::set<int> lineColours;
+                    for (const auto& cell : real.vanished) lineColours.insert(cell.colour);
+                    severalColours += lineColours.size() > 1;
+                    break;
+                }
+                // The shot crossed a cell that was vanishing when it was fired.
+                const Step step = inwardStep(launcher);
+                for (int c = launcher.column + step.column, r = launcher.row + step.row;
+                     isInterior(c, r) && !(Cellpos{c, r} == foretold.landing.at); c += step.column, r += step.row)
+                    if (foretold.kind == Outcome::Kind::Lands && t.game.grid(c, r) >= Code::Vanish1) {
+                        ++passedVanishing;
+                        break;
+                    }
+            }
+        }
+    }
+    // The boards must have shown every kind of ending the comparison is about.
+    EXPECT_GT(shots, 5000);
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(withLines, 200);
+    EXPECT_GT(severalColours, 5);
+    EXPECT_GT(levelFirst, 5);
+    EXPECT_GT(passedVanishing, 20);
+    std::cout << shots << " shots, " << hits << " hits, " << withLines << " with lines, " << severalColours
+              << " of several colours, " << levelFirst << " with the level ending first, " << passedVanishing
+              << " through a vanishing cell\n";
 }
 
 }  // namespace
