@@ -143,6 +143,16 @@ void Game::Scorerows(std::int32_t eliminated)
     state.Blocksleft = saturate32(std::min<std::int64_t>(blocks, Arcadeblockcap));
 }
 
+bool Game::levelWonByVanishing() const
+{
+    if (!prefs_.strategic()) return false;
+    int vanishing = 0;
+    for (int c = Firstinterior; c <= Lastinterior; ++c)
+        for (int r = Firstinterior; r <= Lastinterior; ++r)
+            vanishing += grid(c, r) >= Code::Vanish1 && grid(c, r) <= Code::Vanish5;
+    return vanishing > 0 && occupiedInterior(grid) - vanishing <= Strategicleft;
+}
+
 void Game::Strategicadvance()
 {
     frontend_.setTimerEnabled(false);
