@@ -10,7 +10,7 @@ void Game::Restart()
     // A tick inside the question may have ended the game meanwhile; the new game starts all the same.
     Checkhighscore(prefs_.currentTable());
 
-    record().newGame = true;
+    record().gameStarted();
     random_.Randomize();
     state.Level = prefs_.Startlevel;
     state.Score = 0;

@@ -59,13 +59,21 @@ struct Tickreport {
     std::vector<Press> presses;
     std::optional<Autolaunch> autolaunch;
     int launches = 0;          // blocks that left the queue, pressed or automatic
-    bool newGame = false;      // a new game filled the queue and laid its board
+    bool newGame = false;      // a new game filled the queue and laid its board; all before it is gone
     Landing landing;
     std::vector<Vanished> vanished;   // the cells that began to vanish, in the colour they vanished in
     std::int64_t points = 0;          // what those lines scored
     bool bonus = false;               // a new bonus text went up
     Counters from;
 
+    // A new game: what the report held happened in the game that ended, on a board that is gone. The
+    // counters it began with stay the old game's.
+    void gameStarted()
+    {
+        const Counters was = from;
+        begin(was);
+        newGame = true;
+    }
     // A board laid anew takes the vanishing blocks with it before anyone saw them go.
     void boardLaid()
     {

@@ -215,9 +215,10 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
 {
     using Flightend = Tickreport::Flightend;
     std::vector<std::string> said;
-    const bool newLevel = state.Level != report.from.level;
+    // After a new game the report holds only the new game's presses, but its counters are the old game's.
+    const bool newLevel = !report.newGame && state.Level != report.from.level;
     // A block that left the queue says more than a refused press beside it.
-    const bool launched = report.launches > 0 || report.newGame;
+    const bool launched = report.launches > 0;
 
     if (!launched && !newLevel) {
         // Once for each launcher, clockwise round the ring.
@@ -268,7 +269,7 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
     if (report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty())
         said.push_back(cp1252ToUtf8(state.Messagetext));
 
-    if (!prefs.training()) {
+    if (!prefs.training() && !report.newGame) {
         if (prefs.arcade() && state.Flightblock == 0 && !launched) {
             const int was = secondsOf(report.from.countdown, tickMilliseconds);
             const int now = secondsOf(state.Countdown, tickMilliseconds);

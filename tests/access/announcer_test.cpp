@@ -220,6 +220,33 @@ TEST(TickWords, fewBlocksLeftAreCountedDown)
               (std::vector<std::string>{"5 blocks left", "teal landed at row 15, column 1; the teal it hit turned blue"}));
 }
 
+// Game over starts the next game inside the tick the last block landed in: once, that landing and the old
+// game's level were then told in the new game, which has no such block.
+TEST(TickWords, aNewGameHearsNothingOfTheOldGamesLastTick)
+{
+    Table t;
+    setUp(t, interiorPicture({{6, "....2"}}), Red);
+    t.game.state.Level = 3;
+    t.game.state.Blocksleft = 1;
+    t.game.pressLauncher({5, 0});
+    std::vector<std::string> said;
+    while (t.front.only("gameover").empty()) {
+        said.clear();
+        t.tick();
+        tell(t, said);
+    }
+    EXPECT_EQ(said, std::vector<std::string>{});
+    EXPECT_EQ(t.game.state.Level, 1);
+
+    // New between two ticks, a refused press before it.
+    t.game.state.Level = 3;
+    t.game.grid(5, 1) = Teal;
+    t.game.pressLauncher({5, 0});
+    t.game.state.Score = -1;
+    t.game.Restart();
+    EXPECT_EQ(told(t, 1), std::vector<std::string>{});
+}
+
 TEST(TickWords, theStatusTextsFollowTheGame)
 {
     Table t;

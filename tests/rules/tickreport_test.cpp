@@ -150,6 +150,18 @@ TEST(Tickreport, coversThePressesSinceTheLastTickAndEndsWithTheNextOne)
     EXPECT_EQ(t.game.state.Level, 1);
 }
 
+// Game over lays the next game's board within the tick the last block landed in; the report then holds
+// what the new game did, and still the old game's counters.
+TEST(Tickreport, aNewGameLeavesOutWhatTheOldGameDid)
+{
+    Reporttable t(0, interiorPicture({{6, "....2"}}));
+    t.game.state.Blocksleft = 1;
+    t.game.Presslauncher(5, 0);
+    t.tick(6);
+    EXPECT_EQ(summary(t.game.report()), "new game; from 1/0/1000");
+    EXPECT_EQ(t.front.only("gameover").size(), 1u);
+}
+
 // The arcade level box runs ticks on the old board while it is open. The first of them reports the line
 // the outer tick found, nobody having read it yet; the outer tick then reports only what came after.
 TEST(Tickreport, aTickInsideTheLevelBoxReportsTheOuterTicksLineAndTheOuterTickWhatFollowed)
