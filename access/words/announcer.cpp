@@ -253,21 +253,31 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
     }
     }
 
+    // A bonus text goes up for a line, its points and nothing more, or for the blocks left at a strategic
+    // advance, which belongs to the new level.
+    const bool bonusShows = report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty();
+    const bool levelBonus = bonusShows && newLevel && prefs.strategic();
+    const bool lineBonus = bonusShows && !levelBonus;
     if (!report.vanished.empty()) {
         std::string words = colourCounts(report.vanished) + " vanished";
-        if (!prefs.training())
-            words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points") + ", score " +
-                     std::to_string(state.Score);
+        if (!prefs.training()) {
+            if (lineBonus)
+                words += ", a " + std::to_string(report.points) + " point bonus";
+            else
+                words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points");
+            words += ", score " + std::to_string(state.Score);
+        }
         said.push_back(words);
+    } else if (lineBonus) {
+        // The new board took the line before a tick showed it vanishing.
+        said.push_back(cp1252ToUtf8(state.Messagetext));
     }
 
     if (newLevel) {
         // The level box says the rest.
         said.push_back("Level " + std::to_string(state.Level) + ", score " + std::to_string(state.Score));
+        if (levelBonus) said.push_back(cp1252ToUtf8(state.Messagetext));
     }
-
-    if (report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty())
-        said.push_back(cp1252ToUtf8(state.Messagetext));
 
     if (!prefs.training() && !report.newGame) {
         if (prefs.arcade() && state.Flightblock == 0 && !launched) {

@@ -166,13 +166,51 @@ TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
                                               "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
 }
 
+// The bonus text restates the line's points: told apart, "10 points" and "10 point bonus!" once sounded
+// like 20.
 TEST(TickWords, fourAtOnceBringTheBonusTextOnce)
 {
     Table t(0, 5);   // the target is 5, so four do not end the level
     setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
     EXPECT_EQ(told(t, 80, {5, 0}),
               (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
-                                        "4 red vanished, 10 points, score 10", "10 point bonus!"}));
+                                        "4 red vanished, a 10 point bonus, score 10"}));
+}
+
+// What the shot did comes before the level it earned, the line's bonus included; once, the bonus came
+// after the new level, as if the level had brought it.
+TEST(TickWords, theShotsResultComesBeforeTheLevelItEarned)
+{
+    for (const bool boxTicks : {true, false}) {
+        SCOPED_TRACE(boxTicks ? "ticks behind the level box" : "the box closed at once");
+        Table t;
+        setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
+        t.game.state.Target = 3;
+        std::vector<std::string> said;
+        t.front.whileOpen = [&](const std::string& kind) {
+            if (kind != "level" || !boxTicks) return;
+            t.tick();
+            tell(t, said);
+        };
+        t.game.pressLauncher({5, 0});
+        for (int i = 0; i < 12; ++i) {
+            t.tick();
+            tell(t, said);
+        }
+        // The new board takes the line with it when no tick drew it vanishing.
+        const std::vector<std::string> line = boxTicks ? std::vector<std::string>{"4 red vanished, a 2 point bonus, score 2"}
+                                                       : std::vector<std::string>{"2 point bonus!"};
+        std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red"};
+        expected.insert(expected.end(), line.begin(), line.end());
+        expected.push_back("Level 2, score 2");
+        EXPECT_EQ(said, expected);
+    }
+
+    // The strategic level's own bonus follows it.
+    Table t(1);
+    setUp(t, interiorPicture({{3, "...1"}}), Red);
+    t.game.state.Blocksleft = 12;
+    EXPECT_EQ(told(t, 1), (std::vector<std::string>{"Level 2, score 12", "12 point bonus for blocks remaining!"}));
 }
 
 TEST(TickWords, aRefusedPressIsToldAsBlockedByWhatStandsInFront)
