@@ -36,7 +36,12 @@ void Game::Presslauncher(int column, int row)
 
 void Game::Fireblock(std::int8_t column, std::int8_t row)
 {
-    ++record().launches;
+    Tickreport& report = record();
+    ++report.launches;
+    if (state.Flightblock != 0) {
+        const Cellpos was{state.Flightcolumn, state.Flightrow};
+        report.leftBehind.push_back({state.Flightblock, was, !isInterior(was.column, was.row)});
+    }
     state.Countdown = countdownFor(state.Level);
     const Cell colour = state.Blockqueue[0];
     Shiftqueue();

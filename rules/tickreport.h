@@ -26,6 +26,13 @@ struct Tickreport {
         Cellpos launcher;
         std::int32_t penalty;
     };
+    // A launch while a block was in flight stops following that one: in the board it stays where it stands
+    // as an ordinary block; still on its launcher, it is gone.
+    struct Leftbehind {
+        Cell colour;
+        Cellpos at;
+        bool onLauncher;
+    };
     enum class Flightend {
         None,
         Offboard,     // flew out through the far side
@@ -59,6 +66,7 @@ struct Tickreport {
     std::vector<Press> presses;
     std::optional<Autolaunch> autolaunch;
     int launches = 0;          // blocks that left the queue, pressed or automatic
+    std::vector<Leftbehind> leftBehind;
     bool newGame = false;      // a new game filled the queue and laid its board; all before it is gone
     Landing landing;
     std::vector<Vanished> vanished;   // the cells that began to vanish, in the colour they vanished in
@@ -86,6 +94,7 @@ struct Tickreport {
         presses.clear();
         autolaunch.reset();
         launches = 0;
+        leftBehind.clear();
         newGame = false;
         landing.how = Flightend::None;
         landing.changed.clear();

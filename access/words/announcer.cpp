@@ -230,7 +230,12 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
             if (i == 0 || refused[i].first != refused[i - 1].first)
                 said.push_back("blocked by " + blockerWords(refused[i].second));
     }
-    if (report.autolaunch && report.presses.empty())
+    for (const Tickreport::Leftbehind& left : report.leftBehind) {
+        const std::string block = "the " + cellWords(left.colour) + " block ";
+        said.push_back(left.onLauncher ? block + "on " + launcherName(left.at) + " is gone"
+                                       : block + "in flight stays at " + place(left.at.column, left.at.row));
+    }
+    if (report.autolaunch)
         said.push_back("automatic launch of " + cellWords(report.autolaunch->colour) + " from " +
                        launcherName(report.autolaunch->launcher) + ", " + std::to_string(report.autolaunch->penalty) +
                        " points off");

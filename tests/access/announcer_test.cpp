@@ -249,6 +249,21 @@ TEST(TickWords, theCountdownIsToldAt10And5And3SecondsThenTheAutomaticLaunch)
     EXPECT_NE(said[3].find(", 5 points off"), std::string::npos);
 }
 
+// Space just as the countdown ran out: the automatic launch is told though a refused press shares its
+// tick, and a launch that leaves a block behind says where that block went.
+TEST(TickWords, aPressAtTheAutomaticLaunchSaysWhatBecameOfEachBlock)
+{
+    Table t;
+    setUp(t, interiorPicture({{1, "...1"}}), Green);
+    t.game.state.Blockqueue[1] = Teal;
+    t.game.state.Blockqueue[2] = Blue;
+    t.game.state.Countdown = 1;
+    t.random.script = {0, 8, 0};   // Top 8
+    EXPECT_EQ(told(t, 1, {4, 0}), std::vector<std::string>{"automatic launch of green from Top 8, 5 points off"});
+    EXPECT_EQ(told(t, 2, {12, 0}), std::vector<std::string>{"the green block on Top 8 is gone"});
+    EXPECT_EQ(told(t, 1, {0, 9}), std::vector<std::string>{"the teal block in flight stays at row 2, column 12"});
+}
+
 TEST(TickWords, fewBlocksLeftAreCountedDown)
 {
     Table t;

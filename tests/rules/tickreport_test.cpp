@@ -40,6 +40,8 @@ std::string summary(const Tickreport& report)
         out << "auto " << int{report.autolaunch->colour} << " from " << at(report.autolaunch->launcher) << " -"
             << report.autolaunch->penalty << "; ";
     if (report.launches > 0) out << "launches " << report.launches << "; ";
+    for (const auto& left : report.leftBehind)
+        out << (left.onLauncher ? "dropped " : "left ") << int{left.colour} << " at " << at(left.at) << "; ";
     if (report.newGame) out << "new game; ";
     const auto& landing = report.landing;
     const char* how[] = {"", "off board", "lost at launcher", "hit", "stopped"};
@@ -160,6 +162,36 @@ TEST(Tickreport, aNewGameLeavesOutWhatTheOldGameDid)
     t.tick(6);
     EXPECT_EQ(summary(t.game.report()), "new game; from 1/0/1000");
     EXPECT_EQ(t.front.only("gameover").size(), 1u);
+}
+
+// Space pressed just as the countdown ran out: the automatic launch and the press share a tick, or the
+// press comes right after it. A new launch leaves the block in flight behind, standing where it is in the
+// board, or gone with nothing on the board when it still stood on its launcher; the report says which.
+// Once a block was left standing mid-board so, and nothing said where it went.
+TEST(Tickreport, aPressAtTheAutomaticLaunchSaysWhatBecameOfTheBlockItLeftBehind)
+{
+    // A refused press before the tick in which the countdown runs out.
+    Reporttable t(0, interiorPicture({{1, "...1"}}));
+    t.game.state.Countdown = 1;
+    t.random.script = {0, 8, 0};   // Top 8
+    t.game.Presslauncher(4, 0);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 4,0 refused by 1; auto 1 from 8,0 -5; launches 1; from 1/20/1");
+
+    // Fired before the automatic block left its launcher: that one is gone.
+    t.game.Presslauncher(12, 0);
+    EXPECT_EQ(t.game.state.Blocksleft, 18);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 12,0; launches 1; dropped 1 at 8,0; from 1/19/1000");
+    EXPECT_EQ(t.game.grid(8, 1), Code::Empty);
+
+    // Fired after the block flew two cells: it stays there, an ordinary block.
+    t.tick();
+    t.game.Presslauncher(0, 9);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 0,9; launches 1; left 2 at 12,2; from 1/18/1000");
+    t.tick(30);
+    EXPECT_EQ(t.game.grid(12, 2), 2);
 }
 
 // The arcade level box runs ticks on the old board while it is open. The first of them reports the line
