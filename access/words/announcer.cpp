@@ -199,6 +199,47 @@ std::string boardOverview(const Grid& grid)
     return out + blocksWord(occupiedInterior(grid)) + " on the board.";
 }
 
+std::string columnWords(const Grid& grid, int column)
+{
+    const std::string name = "Column " + std::to_string(column);
+    if (column < Firstinterior || column > Lastinterior) return name + " is outside the board.";
+    std::vector<std::string> blocks;
+    for (int r = Firstinterior; r <= Lastinterior; ++r)
+        if (grid(column, r) != Code::Empty) blocks.push_back(cellWords(grid(column, r)) + " at row " + std::to_string(r));
+    if (blocks.empty()) return name + ": empty.";
+    std::string out = name + ": ";
+    for (std::size_t i = 0; i < blocks.size(); ++i) out += (i ? ", " : "") + blocks[i];
+    return out + ".";
+}
+
+std::string aroundWords(const Grid& grid, Cellpos cell)
+{
+    static const struct {
+        const char* name;
+        Step step;
+    } around[] = {{"above", {0, -1}},  {"above right", {1, -1}}, {"right", {1, 0}}, {"below right", {1, 1}},
+                  {"below", {0, 1}},   {"below left", {-1, 1}},  {"left", {-1, 0}}, {"above left", {-1, -1}}};
+    const auto inside = [](int c, int r) { return c >= 0 && c < Gridsize && r >= 0 && r < Gridsize; };
+    if (!inside(cell.column, cell.row)) return {};
+    std::string out = "Around " + place(cell.column, cell.row) + ", " + cellWords(grid(cell.column, cell.row)) + ": ";
+    for (std::size_t i = 0; i < std::size(around); ++i) {
+        const int c = cell.column + around[i].step.column;
+        const int r = cell.row + around[i].step.row;
+        out += (i ? ", " : "") + std::string(around[i].name) + " " + (inside(c, r) ? cellWords(grid(c, r)) : "off the board");
+    }
+    return out + ".";
+}
+
+std::string ringShape()
+{
+    const int side = Lastinterior - Firstinterior + 1;
+    return std::to_string(Ringlaunchers) + " launchers ring the " + std::to_string(side) + " by " + std::to_string(side) +
+           " board, " + std::to_string(side) +
+           " on each side firing straight across and one at each corner firing diagonally; the arrow keys walk "
+           "along the sides and turn at the corners, and an arrow pointing into the board jumps straight across "
+           "to the facing launcher.";
+}
+
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs)
 {
     // A sighted player sees the next block, and in the strategic style the ten after it while blocks last.

@@ -37,6 +37,13 @@ std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const P
 std::string statusSummary(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
 std::string lineAhead(const Grid& grid, Cellpos launcher);
 std::string boardOverview(const Grid& grid);
+// One column of the board top to bottom: "Column 5: blue at row 3, red at row 7."
+std::string columnWords(const Grid& grid, int column);
+// The eight cells around one, clockwise from the one above: "Around row 5, column 7, blue: above teal,
+// above right empty, …"; beyond the launcher ring is "off the board".
+std::string aroundWords(const Grid& grid, Cellpos cell);
+// The ring in one sentence: how many launchers, where they fire, how the arrow keys walk it.
+std::string ringShape();
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
 
 // What a player wants to hear about one tick, from the rules' report of it and the game after it: launches

@@ -119,6 +119,50 @@ TEST(LauncherWords, thePreviewSaysWhichLinesTheShotMakes)
     }
 }
 
+TEST(ReviewWords, aColumnIsReadTopToBottom)
+{
+    const Grid grid = Grid::fromPicture(interiorPicture({{3, "....3"}, {7, "....5"}, {9, "....9"}}));
+    EXPECT_EQ(columnWords(grid, 5), "Column 5: blue at row 3, red at row 7, vanishing, 3 of 5 at row 9.");
+    EXPECT_EQ(columnWords(grid, 4), "Column 4: empty.");
+    EXPECT_EQ(columnWords(grid, 0), "Column 0 is outside the board.");
+    EXPECT_EQ(columnWords(grid, 17), "Column 17 is outside the board.");
+}
+
+TEST(ReviewWords, aroundACellAreItsEightNeighboursClockwiseFromAbove)
+{
+    const Grid grid = Grid::fromPicture(interiorPicture({{1, "2"}, {4, "..12"}, {5, "...3"}, {6, "..456"}}));
+    EXPECT_EQ(aroundWords(grid, {4, 5}),
+              "Around row 5, column 4, blue: above teal, above right empty, right empty, below right orange, "
+              "below red, below left purple, left empty, above left green.");
+    // At the corner of the interior the ring shows; beyond the ring is off the board.
+    EXPECT_EQ(aroundWords(grid, {1, 1}),
+              "Around row 1, column 1, teal: above launcher, above right launcher, right empty, below right empty, "
+              "below empty, below left launcher, left launcher, above left launcher.");
+    EXPECT_EQ(aroundWords(grid, {0, 0}),
+              "Around row 0, column 0, launcher: above off the board, above right off the board, right launcher, "
+              "below right teal, below launcher, below left off the board, left off the board, above left off the "
+              "board.");
+}
+
+TEST(ReviewWords, theRingsShapeMatchesTheRing)
+{
+    // What the sentence says of the ring, counted from the ring itself.
+    int corners = 0, top = 0;
+    for (const Cellpos& l : launcherRing()) {
+        const Step step = inwardStep(l);
+        corners += step.column != 0 && step.row != 0;
+        top += l.row == 0 && step.column == 0;
+    }
+    ASSERT_EQ(corners, 4);
+    EXPECT_EQ(ringShape(), std::to_string(launcherRing().size()) + " launchers ring the 16 by 16 board, " +
+                               std::to_string(top) +
+                               " on each side firing straight across and one at each corner firing diagonally; the "
+                               "arrow keys walk along the sides and turn at the corners, and an arrow pointing into "
+                               "the board jumps straight across to the facing launcher.");
+    EXPECT_EQ(Ringstep({0, 5}, Ringkey::Right), (Cellpos{17, 5}));   // into the board: across
+    EXPECT_EQ(Ringstep({0, 0}, Ringkey::Right), (Cellpos{1, 0}));    // at a corner: round it
+}
+
 TEST(TickWords, aLandingSaysTheColoursOfTheShotAndOfTheBlockItHit)
 {
     Table t;
