@@ -205,7 +205,8 @@ std::string columnWords(const Grid& grid, int column)
     if (column < Firstinterior || column > Lastinterior) return name + " is outside the board.";
     std::vector<std::string> blocks;
     for (int r = Firstinterior; r <= Lastinterior; ++r)
-        if (grid(column, r) != Code::Empty) blocks.push_back(cellWords(grid(column, r)) + " at row " + std::to_string(r));
+        if (grid(column, r) != Code::Empty)
+            blocks.push_back(cellWords(grid(column, r)) + " at row " + std::to_string(r));
     if (blocks.empty()) return name + ": empty.";
     std::string out = name + ": ";
     for (std::size_t i = 0; i < blocks.size(); ++i) out += (i ? ", " : "") + blocks[i];
@@ -225,7 +226,8 @@ std::string aroundWords(const Grid& grid, Cellpos cell)
     for (std::size_t i = 0; i < std::size(around); ++i) {
         const int c = cell.column + around[i].step.column;
         const int r = cell.row + around[i].step.row;
-        out += (i ? ", " : "") + std::string(around[i].name) + " " + (inside(c, r) ? cellWords(grid(c, r)) : "off the board");
+        out += (i ? ", " : "") + std::string(around[i].name) + " " +
+               (inside(c, r) ? cellWords(grid(c, r)) : std::string("off the board"));
     }
     return out + ".";
 }
@@ -233,8 +235,8 @@ std::string aroundWords(const Grid& grid, Cellpos cell)
 std::string ringShape()
 {
     const int side = Lastinterior - Firstinterior + 1;
-    return std::to_string(Ringlaunchers) + " launchers ring the " + std::to_string(side) + " by " + std::to_string(side) +
-           " board, " + std::to_string(side) +
+    return std::to_string(Ringlaunchers) + " launchers ring the " + std::to_string(side) + " by " +
+           std::to_string(side) + " board, " + std::to_string(side) +
            " on each side firing straight across and one at each corner firing diagonally; the arrow keys walk "
            "along the sides and turn at the corners, and an arrow pointing into the board jumps straight across "
            "to the facing launcher.";
