@@ -242,11 +242,9 @@ TEST(TickWords, theShotsResultComesBeforeTheLevelItEarned)
             tell(t, said);
         }
         // The new board takes the line with it when no tick drew it vanishing.
-        const std::vector<std::string> line = boxTicks ? std::vector<std::string>{"4 red vanished, a 2 point bonus, score 2"}
-                                                       : std::vector<std::string>{"2 point bonus!"};
-        std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red"};
-        expected.insert(expected.end(), line.begin(), line.end());
-        expected.push_back("Level 2, score 2");
+        const std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red",
+                                                boxTicks ? "4 red vanished, a 2 point bonus, score 2" : "2 point bonus!",
+                                                "Level 2, score 2"};
         EXPECT_EQ(said, expected);
     }
 
