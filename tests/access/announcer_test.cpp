@@ -33,6 +33,25 @@ std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
     return said;
 }
 
+// As told(), and when `boxTicks`, the window's ticks behind an arcade level box run one tick while it is
+// open, on the old board, and are told too.
+std::vector<std::string> toldWithBoxTicks(Table& t, int ticks, Cellpos press, bool boxTicks)
+{
+    std::vector<std::string> said;
+    t.front.whileOpen = [&](const std::string& kind) {
+        if (kind != "level" || !boxTicks) return;
+        t.tick();
+        tell(t, said);
+    };
+    t.game.pressLauncher(press);
+    for (int i = 0; i < ticks; ++i) {
+        t.tick();
+        tell(t, said);
+    }
+    t.front.whileOpen = nullptr;
+    return said;
+}
+
 // A running game on the given interior, with `next` as the block to fire. The new game's report is read
 // by a tick before the board is laid, so the ticks told are about this board alone.
 void setUp(Table& t, const std::string& picture, Cell next)
@@ -195,18 +214,7 @@ TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
     Table t;
     setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
     t.game.state.Target = 3;
-    std::vector<std::string> said;
-    t.front.whileOpen = [&](const std::string& kind) {
-        if (kind != "level") return;
-        t.tick();
-        tell(t, said);
-    };
-    t.game.pressLauncher({5, 0});
-    for (int i = 0; i < 12; ++i) {
-        t.tick();
-        tell(t, said);
-    }
-    EXPECT_EQ(said, (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+    EXPECT_EQ(toldWithBoxTicks(t, 12, {5, 0}, true), (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
                                               "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
 }
 
@@ -230,17 +238,7 @@ TEST(TickWords, theShotsResultComesBeforeTheLevelItEarned)
         Table t;
         setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
         t.game.state.Target = 3;
-        std::vector<std::string> said;
-        t.front.whileOpen = [&](const std::string& kind) {
-            if (kind != "level" || !boxTicks) return;
-            t.tick();
-            tell(t, said);
-        };
-        t.game.pressLauncher({5, 0});
-        for (int i = 0; i < 12; ++i) {
-            t.tick();
-            tell(t, said);
-        }
+        const std::vector<std::string> said = toldWithBoxTicks(t, 12, {5, 0}, boxTicks);
         // The new board takes the line with it when no tick drew it vanishing.
         const std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red",
                                                 boxTicks ? "4 red vanished, a 2 point bonus, score 2" : "2 point bonus!",
