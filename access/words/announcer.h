@@ -47,9 +47,10 @@ std::string ringShape();
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
 
 // What a player wants to hear about one tick, from the rules' report of it and the game after it: launches
-// refused, the automatic launch, where a block landed and what it changed, lines vanishing with their
-// points (called a bonus when the bonus text restates them), then a new level with its own bonus, the
-// countdown at 10, 5 and 3 seconds, few blocks left. Nothing of a game that ended within the tick.
+// refused, where a block in flight went when another was launched, the automatic launch, where a block
+// landed and what it changed, lines vanishing with their points (called a bonus when the bonus text
+// restates them), then a new level with its own bonus, the countdown at 10, 5 and 3 seconds, few blocks
+// left. Nothing of a game that ended within the tick.
 std::vector<std::string> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
                                       int tickMilliseconds);
 
