@@ -77,6 +77,9 @@ public:
     void Enterunasked(Prefsdata& record) const;
 
 private:
+    // Strategic: the cells still vanishing are all that keeps the board above its target, so the advance
+    // comes when they have gone.
+    bool levelWonByVanishing() const;
     void Strategicadvance();
     void Arcadeadvance();
     void Gameoverstep();

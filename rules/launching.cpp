@@ -4,6 +4,7 @@
 #include "game.h"
 #include "ring.h"
 #include "shot.h"
+#include "steps.h"
 
 namespace gyrell {
 
@@ -35,15 +36,16 @@ void Game::Presslauncher(int column, int row)
 
 void Game::Fireblock(std::int8_t column, std::int8_t row)
 {
-    ++record().launches;
+    Tickreport& report = record();
+    ++report.launches;
+    if (state.Flightblock != 0) {
+        const Cellpos was{state.Flightcolumn, state.Flightrow};
+        report.leftBehind.push_back({state.Flightblock, was, !isInterior(was.column, was.row)});
+    }
     state.Countdown = countdownFor(state.Level);
-    state.Flightblock = state.Blockqueue[0];
+    const Cell colour = state.Blockqueue[0];
     Shiftqueue();
-    state.Flightcolumn = column;
-    state.Flightrow = row;
-    const Step step = inwardStep({column, row});
-    state.Stepcolumn = static_cast<std::int8_t>(step.column);
-    state.Steprow = static_cast<std::int8_t>(step.row);
+    startFlight(state, colour, {column, row});
     if (!prefs_.training()) state.Blocksleft = saturate32(static_cast<std::int64_t>(state.Blocksleft) - 1);
 }
 
@@ -58,38 +60,60 @@ bool Game::Gamestep(bool active)
 
 void Game::Flightstep()
 {
+    Tickreport::Landing landing;
+    moveFlight(grid, state, prefs_.arcade(), landing);
+    if (landing.how != Tickreport::Flightend::None) record().landing = std::move(landing);
+}
+
+void startFlight(Gamestate& state, Cell colour, Cellpos launcher)
+{
+    state.Flightblock = colour;
+    state.Flightcolumn = static_cast<std::int8_t>(launcher.column);
+    state.Flightrow = static_cast<std::int8_t>(launcher.row);
+    const Step step = inwardStep(launcher);
+    state.Stepcolumn = static_cast<std::int8_t>(step.column);
+    state.Steprow = static_cast<std::int8_t>(step.row);
+}
+
+void moveFlight(Grid& grid, Gamestate& state, bool arcade, Tickreport::Landing& landing)
+{
+    using Flightend = Tickreport::Flightend;
     const int c = state.Flightcolumn;
     const int r = state.Flightrow;
     const int nc = c + state.Stepcolumn;
     const int nr = r + state.Steprow;
+    const auto land = [&](Flightend how) {
+        landing.how = how;
+        landing.colour = state.Flightblock;
+        landing.at = {c, r};
+        landing.changed.clear();
+        state.Flightblock = 0;
+    };
 
     if (!isInterior(nc, nr)) {
         // Flown out through the far side: the block is lost, the launcher beyond is left alone.
         if (isInterior(c, r)) grid(c, r) = Code::Empty;
-        record().land(Tickreport::Flightend::Offboard, state.Flightblock, {c, r});
-        state.Flightblock = 0;
+        land(Flightend::Offboard);
         return;
     }
 
     if (grid(nc, nr) > Code::Empty) {
-        using Flightend = Tickreport::Flightend;
         // A block still standing on its launcher hits nothing: only the automatic launch gets there.
         if (!isInterior(c, r)) {
-            record().land(Flightend::Atlauncher, state.Flightblock, {c, r});
+            land(Flightend::Atlauncher);
         } else if (!isColour(grid(nc, nr))) {
-            record().land(Flightend::Stopped, state.Flightblock, {c, r});
+            land(Flightend::Stopped);
         } else {
-            auto& changed = record().land(Flightend::Hit, state.Flightblock, {c, r}).changed;
+            land(Flightend::Hit);
             const Step step{state.Stepcolumn, state.Steprow};
-            const int run = hitRun(grid, {nc, nr}, step, prefs_.arcade());
+            const int run = hitRun(grid, {nc, nr}, step, arcade);
             for (int i = 0; i < run; ++i) {
                 const Cellpos at{nc + i * step.column, nr + i * step.row};
                 Cell& cell = grid(at.column, at.row);
-                changed.push_back({at, cell, nextColour(cell)});
+                landing.changed.push_back({at, cell, nextColour(cell)});
                 cell = nextColour(cell);
             }
         }
-        state.Flightblock = 0;
         return;
     }
 

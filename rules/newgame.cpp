@@ -10,7 +10,7 @@ void Game::Restart()
     // A tick inside the question may have ended the game meanwhile; the new game starts all the same.
     Checkhighscore(prefs_.currentTable());
 
-    record().newGame = true;
+    record().gameStarted();
     random_.Randomize();
     state.Level = prefs_.Startlevel;
     state.Score = 0;
@@ -52,8 +52,8 @@ void Game::Updategrid()
     // inputs behind as quiet.
     Checkrows();
     changed = changed || !quiet_.valid;
-    // 5. Game over once the last block has landed.
-    if (state.Blocksleft <= 0 && state.Flightblock == 0) {
+    // 5. Game over once the last block has landed, unless the lines still vanishing win the level.
+    if (state.Blocksleft <= 0 && state.Flightblock == 0 && !levelWonByVanishing()) {
         Gameoverstep();
         changed = true;
     }

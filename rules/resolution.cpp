@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game.h"
+#include "steps.h"
 
 namespace gyrell {
 
@@ -32,13 +34,46 @@ void Game::Checkrows()
     const Quietresolution before = resolutionInputs();
     bool acted = false;
 
-    // 1. Animations: vanishing frames and launcher flashes step on once per tick.
+    // 1. to 3. Animations, lines, and the count of what stands on the board (the cells starting to vanish
+    // included).
+    std::vector<Tickreport::Vanished> vanished;
+    const std::int32_t eliminated = startVanishing(grid, state, vanished);
+    if (eliminated > 0) {
+        auto& told = record().vanished;
+        told.insert(told.end(), vanished.begin(), vanished.end());
+    }
+    const std::int32_t occupied = prefs_.strategic() ? occupiedInterior(grid) : 0;
+
+    // 4. Scoring.
+    if (eliminated > 0) Scorerows(eliminated);
+
+    // 5. and 6. Strategic target and the level decision; only styles exactly 0 and 1 take part here.
+    if (prefs_.strategic()) state.Target = occupied - Strategicleft;
+
+    const Advance advance = levelAdvance(prefs_, occupied, eliminated, state.Target);
+    if (advance == Advance::Strategic) {
+        acted = true;
+        Strategicadvance();
+    } else if (advance == Advance::Arcade) {
+        acted = true;
+        Arcadeadvance();
+    } else if (eliminated >= 1) {
+        acted = true;
+        frontend_.requestSound(Sound::Eliminate);
+    }
+    const Quietresolution after = resolutionInputs();
+    quiet_ = !acted && after == before ? after : Quietresolution{};
+}
+
+std::int32_t startVanishing(Grid& grid, const Gamestate& state, std::vector<Tickreport::Vanished>& vanished)
+{
+    // Animations: vanishing frames and launcher flashes step on once per tick.
     for (Cell& code : grid.Cells) {
         if (code == Code::Vanish5) code = Code::Empty;
         if ((code >= Code::Vanish1 && code < Code::Vanish5) || code == Code::Flash1 || code == Code::Flash2) ++code;
     }
 
-    // 2. Lines. While a block flies, every candidate starting in its column or row waits: that keeps the
+    // Lines. While a block flies, every candidate starting in its column or row waits: that keeps the
     // flying block (which stands in the grid) out of lines, at the price of holding back a few others.
     std::array<bool, Gridsize * Gridsize> marks{};
     const auto mark = [&](int c, int r) { marks[static_cast<std::size_t>(c * Gridsize + r)] = true; };
@@ -65,39 +100,26 @@ void Game::Checkrows()
         }
     }
 
-    // 3. Count what stands on the board, then start the marked cells vanishing.
-    const std::int32_t occupied = prefs_.strategic() ? occupiedInterior(grid) : 0;
     std::int32_t eliminated = 0;
     for (int c = Firstinterior; c <= Lastinterior; ++c) {
         for (int r = Firstinterior; r <= Lastinterior; ++r) {
             if (marks[static_cast<std::size_t>(c * Gridsize + r)]) {
-                record().vanished.push_back({{c, r}, grid(c, r)});
+                vanished.push_back({{c, r}, grid(c, r)});
                 grid(c, r) = Code::Vanish1;
                 ++eliminated;
             }
         }
     }
+    return eliminated;
+}
 
-    // 4. Scoring.
-    if (eliminated > 0) Scorerows(eliminated);
-
-    // 5. and 6. Strategic target and the level decision; only styles exactly 0 and 1 take part here.
-    if (prefs_.strategic()) state.Target = occupied - Strategicleft;
-
+Advance levelAdvance(const Prefsdata& prefs, std::int32_t occupied, std::int32_t eliminated, std::int32_t target)
+{
+    if (prefs.strategic() && occupied <= Strategicleft) return Advance::Strategic;
     // A hand-edited starting level can leave the arcade target at 0 or below; the level still waits for a
     // line, or every tick of the slowed level message would open another one inside it.
-    if (prefs_.strategic() && occupied <= Strategicleft) {
-        acted = true;
-        Strategicadvance();
-    } else if (prefs_.arcade() && eliminated >= std::max(state.Target, std::int32_t{1})) {
-        acted = true;
-        Arcadeadvance();
-    } else if (eliminated >= 1) {
-        acted = true;
-        frontend_.requestSound(Sound::Eliminate);
-    }
-    const Quietresolution after = resolutionInputs();
-    quiet_ = !acted && after == before ? after : Quietresolution{};
+    if (prefs.arcade() && eliminated >= std::max(target, std::int32_t{1})) return Advance::Arcade;
+    return Advance::None;
 }
 
 void Game::Scorerows(std::int32_t eliminated)
@@ -119,6 +141,16 @@ void Game::Scorerows(std::int32_t eliminated)
     const std::int64_t award = std::llabs((4 * (Arcadeblockcap - static_cast<std::int64_t>(state.Blocksleft))) / 20);
     const std::int64_t blocks = state.Blocksleft + award + levelTerm(state.Level);
     state.Blocksleft = saturate32(std::min<std::int64_t>(blocks, Arcadeblockcap));
+}
+
+bool Game::levelWonByVanishing() const
+{
+    if (!prefs_.strategic()) return false;
+    int vanishing = 0;
+    for (int c = Firstinterior; c <= Lastinterior; ++c)
+        for (int r = Firstinterior; r <= Lastinterior; ++r)
+            vanishing += grid(c, r) >= Code::Vanish1 && grid(c, r) <= Code::Vanish5;
+    return vanishing > 0 && occupiedInterior(grid) - vanishing <= Strategicleft;
 }
 
 void Game::Strategicadvance()

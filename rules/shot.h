@@ -3,9 +3,13 @@
 // as it stands.
 #pragma once
 
+#include <vector>
+
 #include "gamestate.h"
 #include "grid.h"
+#include "prefsdata.h"
 #include "ring.h"
+#include "tickreport.h"
 
 namespace gyrell {
 
@@ -30,5 +34,19 @@ struct Shot {
 
 // What firing from `launcher` would do now, if nothing moved meanwhile.
 Shot aimShot(const Grid& grid, const Gamestate& state, bool arcade, Cellpos launcher);
+
+// The end of a shot fired now, played tick by tick on a copy of the board as the game will play it, with
+// the application active and no other press meanwhile.
+struct Outcome {
+    enum class Kind {
+        Refused,      // the press would not fire
+        Lands,        // `landing` says how its flight ended; `vanished` starts vanishing in that same tick
+        Levelfirst,   // the level ends while it flies: it lands on a board nobody knows yet
+    };
+    Kind kind = Kind::Refused;
+    Tickreport::Landing landing;
+    std::vector<Tickreport::Vanished> vanished;
+};
+Outcome playShot(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher);
 
 }  // namespace gyrell

@@ -26,6 +26,13 @@ struct Tickreport {
         Cellpos launcher;
         std::int32_t penalty;
     };
+    // A launch while a block was in flight stops following that one: in the board it stays where it stands
+    // as an ordinary block; still on its launcher, it is gone.
+    struct Leftbehind {
+        Cell colour;
+        Cellpos at;
+        bool onLauncher;
+    };
     enum class Flightend {
         None,
         Offboard,     // flew out through the far side
@@ -59,21 +66,21 @@ struct Tickreport {
     std::vector<Press> presses;
     std::optional<Autolaunch> autolaunch;
     int launches = 0;          // blocks that left the queue, pressed or automatic
-    bool newGame = false;      // a new game filled the queue and laid its board
+    std::vector<Leftbehind> leftBehind;
+    bool newGame = false;      // a new game filled the queue and laid its board; all before it is gone
     Landing landing;
     std::vector<Vanished> vanished;   // the cells that began to vanish, in the colour they vanished in
     std::int64_t points = 0;          // what those lines scored
     bool bonus = false;               // a new bonus text went up
     Counters from;
 
-    // The flight ended; the changes of a hit follow.
-    Landing& land(Flightend how, Cell colour, Cellpos at)
+    // A new game: what the report held happened in the game that ended, on a board that is gone. The
+    // counters it began with stay the old game's.
+    void gameStarted()
     {
-        landing.how = how;
-        landing.colour = colour;
-        landing.at = at;
-        landing.changed.clear();
-        return landing;
+        const Counters was = from;
+        begin(was);
+        newGame = true;
     }
     // A board laid anew takes the vanishing blocks with it before anyone saw them go.
     void boardLaid()
@@ -87,6 +94,7 @@ struct Tickreport {
         presses.clear();
         autolaunch.reset();
         launches = 0;
+        leftBehind.clear();
         newGame = false;
         landing.how = Flightend::None;
         landing.changed.clear();

@@ -44,6 +44,16 @@ int secondsOf(std::int32_t countdown, int tickMilliseconds)
 
 std::string blocksWord(std::int64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
 
+// "3 red and 4 blue": cells by the colour they vanish in, in the order of the colour cycle.
+std::string colourCounts(const std::vector<Tickreport::Vanished>& cells)
+{
+    std::map<int, int> counts;
+    for (const Tickreport::Vanished& cell : cells) ++counts[cell.colour];
+    std::vector<std::string> groups;
+    for (const auto& [code, n] : counts) groups.push_back(std::to_string(n) + " " + cellWords(code));
+    return joinList(groups);
+}
+
 // What stands in front of a launcher and keeps it from firing.
 std::string blockerWords(Cell code) { return isColour(code) ? cellWords(code) : std::string("a vanishing block"); }
 
@@ -103,17 +113,38 @@ std::string launcherName(Cellpos launcher)
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher)
 {
     const Shot shot = aimShot(grid, state, prefs.arcade(), launcher);
-    switch (shot.kind) {
-    case Shot::Kind::Clear: return "clear path";
-    case Shot::Kind::Blocked:
+    if (shot.kind == Shot::Kind::Blocked) {
         if (shot.inFlight) return "blocked by the " + cellWords(shot.code) + " block in flight";
         return "blocked by " + blockerWords(shot.code);
-    case Shot::Kind::Stops: return "stops at a vanishing block at " + placeFrom(launcher, shot.at.column, shot.at.row);
-    case Shot::Kind::Hits: break;
     }
-    const std::string words = "hits " + cellWords(shot.code) + " at " + placeFrom(launcher, shot.at.column, shot.at.row);
-    if (shot.run == 1) return words + ", it turns " + cellWords(nextColour(shot.code));
-    return words + ", a run of " + std::to_string(shot.run) + " changes";
+    // Told from the shot as the rules will play it: a vanishing block ahead may be gone when it gets there.
+    const Outcome outcome = playShot(grid, state, prefs, launcher);
+    if (outcome.kind == Outcome::Kind::Levelfirst) return "the level ends before it lands";
+    const Tickreport::Landing& landing = outcome.landing;
+    const Step step = inwardStep(launcher);
+    const Cellpos met{landing.at.column + step.column, landing.at.row + step.row};
+    std::string words;
+    switch (landing.how) {
+    case Tickreport::Flightend::Hit: {
+        const Tickreport::Change& hit = landing.changed.front();
+        words = "hits " + cellWords(hit.before) + " at " + placeFrom(launcher, met.column, met.row);
+        words += landing.changed.size() == 1 ? ", it turns " + cellWords(hit.after)
+                                             : ", a run of " + std::to_string(landing.changed.size()) + " changes";
+        words += ", lands at " + place(landing.at.column, landing.at.row);
+        break;
+    }
+    case Tickreport::Flightend::Stopped:
+        words = "stops at a vanishing block at " + placeFrom(launcher, met.column, met.row) + ", lands at " +
+                place(landing.at.column, landing.at.row);
+        break;
+    default:
+        // Only a block that flies off the board ends otherwise after a press that fires.
+        words = "clear path";
+        if (outcome.vanished.empty()) return words;
+        return words + "; as it leaves, " + colourCounts(outcome.vanished) + " vanish";
+    }
+    if (outcome.vanished.empty()) return words + "; no line";
+    return words + "; makes " + colourCounts(outcome.vanished) + ", they vanish";
 }
 
 std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds)
@@ -179,6 +210,49 @@ std::string boardOverview(const Grid& grid)
     return out + blocksWord(occupiedInterior(grid)) + " on the board.";
 }
 
+std::string columnWords(const Grid& grid, int column)
+{
+    const std::string name = "Column " + std::to_string(column);
+    if (column < Firstinterior || column > Lastinterior) return name + " is outside the board.";
+    std::vector<std::string> blocks;
+    for (int r = Firstinterior; r <= Lastinterior; ++r)
+        if (grid(column, r) != Code::Empty)
+            blocks.push_back(cellWords(grid(column, r)) + " at row " + std::to_string(r));
+    if (blocks.empty()) return name + ": empty.";
+    std::string out = name + ": ";
+    for (std::size_t i = 0; i < blocks.size(); ++i) out += (i ? ", " : "") + blocks[i];
+    return out + ".";
+}
+
+std::string aroundWords(const Grid& grid, Cellpos cell)
+{
+    static const struct {
+        const char* name;
+        Step step;
+    } around[] = {{"above", {0, -1}},  {"above right", {1, -1}}, {"right", {1, 0}}, {"below right", {1, 1}},
+                  {"below", {0, 1}},   {"below left", {-1, 1}},  {"left", {-1, 0}}, {"above left", {-1, -1}}};
+    const auto inside = [](int c, int r) { return c >= 0 && c < Gridsize && r >= 0 && r < Gridsize; };
+    if (!inside(cell.column, cell.row)) return {};
+    std::string out = "Around " + place(cell.column, cell.row) + ", " + cellWords(grid(cell.column, cell.row)) + ": ";
+    for (std::size_t i = 0; i < std::size(around); ++i) {
+        const int c = cell.column + around[i].step.column;
+        const int r = cell.row + around[i].step.row;
+        out += (i ? ", " : "") + std::string(around[i].name) + " " +
+               (inside(c, r) ? cellWords(grid(c, r)) : std::string("off the board"));
+    }
+    return out + ".";
+}
+
+std::string ringShape()
+{
+    const int side = Lastinterior - Firstinterior + 1;
+    return std::to_string(Ringlaunchers) + " launchers ring the " + std::to_string(side) + " by " +
+           std::to_string(side) + " board, " + std::to_string(side) +
+           " on each side firing straight across and one at each corner firing diagonally; the arrow keys walk "
+           "along the sides and turn at the corners, and an arrow pointing into the board jumps straight across "
+           "to the facing launcher.";
+}
+
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs)
 {
     // A sighted player sees the next block, and in the strategic style the ten after it while blocks last.
@@ -195,9 +269,10 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
 {
     using Flightend = Tickreport::Flightend;
     std::vector<std::string> said;
-    const bool newLevel = state.Level != report.from.level;
+    // After a new game the report holds only the new game's presses, but its counters are the old game's.
+    const bool newLevel = !report.newGame && state.Level != report.from.level;
     // A block that left the queue says more than a refused press beside it.
-    const bool launched = report.launches > 0 || report.newGame;
+    const bool launched = report.launches > 0;
 
     if (!launched && !newLevel) {
         // Once for each launcher, clockwise round the ring.
@@ -209,7 +284,12 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
             if (i == 0 || refused[i].first != refused[i - 1].first)
                 said.push_back("blocked by " + blockerWords(refused[i].second));
     }
-    if (report.autolaunch && report.presses.empty())
+    for (const Tickreport::Leftbehind& left : report.leftBehind) {
+        const std::string block = "the " + cellWords(left.colour) + " block ";
+        said.push_back(left.onLauncher ? block + "on " + launcherName(left.at) + " is gone"
+                                       : block + "in flight stays at " + place(left.at.column, left.at.row));
+    }
+    if (report.autolaunch)
         said.push_back("automatic launch of " + cellWords(report.autolaunch->colour) + " from " +
                        launcherName(report.autolaunch->launcher) + ", " + std::to_string(report.autolaunch->penalty) +
                        " points off");
@@ -232,27 +312,33 @@ std::vector<std::string> describeTick(const Tickreport& report, const Gamestate&
     }
     }
 
+    // A bonus text goes up for a line, its points and nothing more, or for the blocks left at a strategic
+    // advance, which belongs to the new level.
+    const bool bonusShows = report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty();
+    const bool levelBonus = bonusShows && newLevel && prefs.strategic();
+    const bool lineBonus = bonusShows && !levelBonus;
     if (!report.vanished.empty()) {
-        std::map<int, int> vanished;
-        for (const Tickreport::Vanished& cell : report.vanished) ++vanished[cell.colour];
-        std::vector<std::string> groups;
-        for (const auto& [code, n] : vanished) groups.push_back(std::to_string(n) + " " + cellWords(code));
-        std::string words = joinList(groups) + " vanished";
-        if (!prefs.training())
-            words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points") + ", score " +
-                     std::to_string(state.Score);
+        std::string words = colourCounts(report.vanished) + " vanished";
+        if (!prefs.training()) {
+            if (lineBonus)
+                words += ", a " + std::to_string(report.points) + " point bonus";
+            else
+                words += ", " + std::to_string(report.points) + (report.points == 1 ? " point" : " points");
+            words += ", score " + std::to_string(state.Score);
+        }
         said.push_back(words);
+    } else if (lineBonus) {
+        // The new board took the line before a tick showed it vanishing.
+        said.push_back(cp1252ToUtf8(state.Messagetext));
     }
 
     if (newLevel) {
         // The level box says the rest.
         said.push_back("Level " + std::to_string(state.Level) + ", score " + std::to_string(state.Score));
+        if (levelBonus) said.push_back(cp1252ToUtf8(state.Messagetext));
     }
 
-    if (report.bonus && state.Messagetimer > 0 && !state.Messagetext.empty())
-        said.push_back(cp1252ToUtf8(state.Messagetext));
-
-    if (!prefs.training()) {
+    if (!prefs.training() && !report.newGame) {
         if (prefs.arcade() && state.Flightblock == 0 && !launched) {
             const int was = secondsOf(report.from.countdown, tickMilliseconds);
             const int now = secondsOf(state.Countdown, tickMilliseconds);

@@ -22,7 +22,8 @@ std::string cellWords(int code);
 std::string cellName(const Grid& grid, int column, int row);
 // "Top 7", "Left 13", "Top-left corner".
 std::string launcherName(Cellpos launcher);
-// What firing from this launcher would do now: "hits blue at row 4, it turns purple", "blocked by red",
+// What firing from this launcher now would do, as the rules will play it: "hits blue at row 4, it turns
+// purple, lands at row 3, column 3; makes 3 purple, they vanish", "…; no line", "blocked by red",
 // "clear path".
 std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdata& prefs, Cellpos launcher);
 
@@ -36,11 +37,20 @@ std::array<std::string, Statuslines> statusTexts(const Gamestate& state, const P
 std::string statusSummary(const Gamestate& state, const Prefsdata& prefs, int tickMilliseconds);
 std::string lineAhead(const Grid& grid, Cellpos launcher);
 std::string boardOverview(const Grid& grid);
+// One column of the board top to bottom: "Column 5: blue at row 3, red at row 7."
+std::string columnWords(const Grid& grid, int column);
+// The eight cells around one, clockwise from the one above: "Around row 5, column 7, blue: above teal,
+// above right empty, …"; beyond the launcher ring is "off the board".
+std::string aroundWords(const Grid& grid, Cellpos cell);
+// The ring in one sentence: how many launchers, where they fire, how the arrow keys walk it.
+std::string ringShape();
 std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
 
 // What a player wants to hear about one tick, from the rules' report of it and the game after it: launches
-// refused, the automatic launch, where a block landed and what it changed, lines vanishing with their
-// points, a new level, a new bonus text, the countdown at 10, 5 and 3 seconds, few blocks left.
+// refused, where a block in flight went when another was launched, the automatic launch, where a block
+// landed and what it changed, lines vanishing with their points (called a bonus when the bonus text
+// restates them), then a new level with its own bonus, the countdown at 10, 5 and 3 seconds, few blocks
+// left. Nothing of a game that ended within the tick.
 std::vector<std::string> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
                                       int tickMilliseconds);
 

@@ -33,6 +33,25 @@ std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
     return said;
 }
 
+// As told(), and when `boxTicks`, the window's ticks behind an arcade level box run one tick while it is
+// open, on the old board, and are told too.
+std::vector<std::string> toldWithBoxTicks(Table& t, int ticks, Cellpos press, bool boxTicks)
+{
+    std::vector<std::string> said;
+    t.front.whileOpen = [&](const std::string& kind) {
+        if (kind != "level" || !boxTicks) return;
+        t.tick();
+        tell(t, said);
+    };
+    t.game.pressLauncher(press);
+    for (int i = 0; i < ticks; ++i) {
+        t.tick();
+        tell(t, said);
+    }
+    t.front.whileOpen = nullptr;
+    return said;
+}
+
 // A running game on the given interior, with `next` as the block to fire. The new game's report is read
 // by a tick before the board is laid, so the ticks told are about this board alone.
 void setUp(Table& t, const std::string& picture, Cell next)
@@ -62,24 +81,105 @@ TEST(LauncherWords, theRingHas68UniquelyNamedLaunchersClockwiseFromTheTopLeftCor
 TEST(LauncherWords, thePreviewSaysWhatAShotWouldDoNow)
 {
     Table t;
-    setUp(t, interiorPicture({{1, "5"}, {4, "..3"}, {6, ".7"}, {9, "......226"}}), Red);
+    // Row 16 keeps the strategic board above its target.
+    setUp(t,
+          interiorPicture(
+              {{1, "5"}, {3, "...........7"}, {4, "..3"}, {6, ".7"}, {9, "......226"}, {16, "1.2.3.4.5.6.1.2."}}),
+          Red);
     t.game.grid(1, 1) = Red;
     const struct {
         Cellpos launcher;
         const char* preview;
     } cases[] = {
         {{1, 0}, "blocked by red"},
-        {{3, 0}, "hits blue at row 4, it turns purple"},
-        {{0, 9}, "hits teal at column 7, it turns blue"},
-        {{2, 0}, "stops at a vanishing block at row 6"},
+        {{3, 0}, "hits blue at row 4, it turns purple, lands at row 3, column 3; no line"},
+        {{0, 9}, "hits teal at column 7, it turns blue, lands at row 9, column 6; no line"},
+        {{12, 0}, "stops at a vanishing block at row 3, lands at row 2, column 12; no line"},
+        // The vanishing block in column 2 is gone by the time the shot gets there.
+        {{2, 0}, "clear path"},
         {{17, 2}, "clear path"},
-        {{17, 17}, "hits orange at row 9, column 9, it turns green"},
+        {{17, 17}, "hits orange at row 9, column 9, it turns green, lands at row 10, column 10; no line"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, c.launcher), c.preview) << launcherName(c.launcher);
 
     t.prefs.Style = 1;   // strategic: the whole run ahead changes
-    EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, {0, 9}), "hits teal at column 7, a run of 3 changes");
+    EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, {0, 9}),
+              "hits teal at column 7, a run of 3 changes, lands at row 9, column 6; no line");
+}
+
+TEST(LauncherWords, thePreviewSaysWhichLinesTheShotMakes)
+{
+    const struct {
+        const char* name;
+        std::int32_t style;
+        std::string board;
+        Cell next;
+        Cellpos launcher;
+        const char* preview;
+    } cases[] = {
+        {"the landed block", 0, interiorPicture({{12, "....55"}, {13, "...1"}}), Red, {4, 0},
+         "hits green at row 13, it turns teal, lands at row 12, column 4; makes 3 red, they vanish"},
+        {"the block it changed", 0, interiorPicture({{8, ".....611"}}), Blue, {6, 0},
+         "hits orange at row 8, it turns green, lands at row 7, column 6; makes 3 green, they vanish"},
+        {"the block it changed and the landed one, at once", 0,
+         interiorPicture({{11, "........33"}, {12, ".......455"}}), Blue, {8, 0},
+         "hits purple at row 12, it turns red, lands at row 11, column 8; makes 3 blue and 3 red, they vanish"},
+        {"the strategic run", 1, interiorPicture({{5, "..4"}, {6, ".545"}, {7, "..5"}, {16, "1.2.3.4.5.6.1.2."}}),
+         Blue, {3, 0}, "hits purple at row 5, a run of 3 changes, lands at row 4, column 3; makes 3 red, they vanish"},
+        {"a corner's diagonal", 0, interiorPicture({{4, "...6"}, {5, "...1"}, {6, "...1"}}), Teal, {0, 0},
+         "hits orange at row 4, column 4, it turns green, lands at row 3, column 3; makes 3 green, they vanish"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(c.style, 5);
+        setUp(t, c.board, c.next);
+        EXPECT_EQ(shotPreview(t.game.grid, t.game.state, t.prefs, c.launcher), c.preview);
+    }
+}
+
+TEST(ReviewWords, aColumnIsReadTopToBottom)
+{
+    const Grid grid = Grid::fromPicture(interiorPicture({{3, "....3"}, {7, "....5"}, {9, "....9"}}));
+    EXPECT_EQ(columnWords(grid, 5), "Column 5: blue at row 3, red at row 7, vanishing, 3 of 5 at row 9.");
+    EXPECT_EQ(columnWords(grid, 4), "Column 4: empty.");
+    EXPECT_EQ(columnWords(grid, 0), "Column 0 is outside the board.");
+    EXPECT_EQ(columnWords(grid, 17), "Column 17 is outside the board.");
+}
+
+TEST(ReviewWords, aroundACellAreItsEightNeighboursClockwiseFromAbove)
+{
+    const Grid grid = Grid::fromPicture(interiorPicture({{1, "2"}, {4, "..12"}, {5, "...3"}, {6, "..456"}}));
+    EXPECT_EQ(aroundWords(grid, {4, 5}),
+              "Around row 5, column 4, blue: above teal, above right empty, right empty, below right orange, "
+              "below red, below left purple, left empty, above left green.");
+    // At the corner of the interior the ring shows; beyond the ring is off the board.
+    EXPECT_EQ(aroundWords(grid, {1, 1}),
+              "Around row 1, column 1, teal: above launcher, above right launcher, right empty, below right empty, "
+              "below empty, below left launcher, left launcher, above left launcher.");
+    EXPECT_EQ(aroundWords(grid, {0, 0}),
+              "Around row 0, column 0, launcher: above off the board, above right off the board, right launcher, "
+              "below right teal, below launcher, below left off the board, left off the board, above left off the "
+              "board.");
+}
+
+TEST(ReviewWords, theRingsShapeMatchesTheRing)
+{
+    // What the sentence says of the ring, counted from the ring itself.
+    int corners = 0, top = 0;
+    for (const Cellpos& l : launcherRing()) {
+        const Step step = inwardStep(l);
+        corners += step.column != 0 && step.row != 0;
+        top += l.row == 0 && step.column == 0;
+    }
+    ASSERT_EQ(corners, 4);
+    EXPECT_EQ(ringShape(), std::to_string(launcherRing().size()) + " launchers ring the 16 by 16 board, " +
+                               std::to_string(top) +
+                               " on each side firing straight across and one at each corner firing diagonally; the "
+                               "arrow keys walk along the sides and turn at the corners, and an arrow pointing into "
+                               "the board jumps straight across to the facing launcher.");
+    EXPECT_EQ(Ringstep({0, 5}, Ringkey::Right), (Cellpos{17, 5}));   // into the board: across
+    EXPECT_EQ(Ringstep({0, 0}, Ringkey::Right), (Cellpos{1, 0}));    // at a corner: round it
 }
 
 TEST(TickWords, aLandingSaysTheColoursOfTheShotAndOfTheBlockItHit)
@@ -114,28 +214,43 @@ TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
     Table t;
     setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
     t.game.state.Target = 3;
-    std::vector<std::string> said;
-    t.front.whileOpen = [&](const std::string& kind) {
-        if (kind != "level") return;
-        t.tick();
-        tell(t, said);
-    };
-    t.game.pressLauncher({5, 0});
-    for (int i = 0; i < 12; ++i) {
-        t.tick();
-        tell(t, said);
-    }
-    EXPECT_EQ(said, (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+    EXPECT_EQ(toldWithBoxTicks(t, 12, {5, 0}, true), (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
                                               "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
 }
 
+// The bonus text restates the line's points: told apart, "10 points" and "10 point bonus!" once sounded
+// like 20.
 TEST(TickWords, fourAtOnceBringTheBonusTextOnce)
 {
     Table t(0, 5);   // the target is 5, so four do not end the level
     setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
     EXPECT_EQ(told(t, 80, {5, 0}),
               (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
-                                        "4 red vanished, 10 points, score 10", "10 point bonus!"}));
+                                        "4 red vanished, a 10 point bonus, score 10"}));
+}
+
+// What the shot did comes before the level it earned, the line's bonus included; once, the bonus came
+// after the new level, as if the level had brought it.
+TEST(TickWords, theShotsResultComesBeforeTheLevelItEarned)
+{
+    for (const bool boxTicks : {true, false}) {
+        SCOPED_TRACE(boxTicks ? "ticks behind the level box" : "the box closed at once");
+        Table t;
+        setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
+        t.game.state.Target = 3;
+        const std::vector<std::string> said = toldWithBoxTicks(t, 12, {5, 0}, boxTicks);
+        // The new board takes the line with it when no tick drew it vanishing.
+        const std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red",
+                                                boxTicks ? "4 red vanished, a 2 point bonus, score 2" : "2 point bonus!",
+                                                "Level 2, score 2"};
+        EXPECT_EQ(said, expected);
+    }
+
+    // The strategic level's own bonus follows it.
+    Table t(1);
+    setUp(t, interiorPicture({{3, "...1"}}), Red);
+    t.game.state.Blocksleft = 12;
+    EXPECT_EQ(told(t, 1), (std::vector<std::string>{"Level 2, score 12", "12 point bonus for blocks remaining!"}));
 }
 
 TEST(TickWords, aRefusedPressIsToldAsBlockedByWhatStandsInFront)
@@ -174,6 +289,21 @@ TEST(TickWords, theCountdownIsToldAt10And5And3SecondsThenTheAutomaticLaunch)
     EXPECT_NE(said[3].find(", 5 points off"), std::string::npos);
 }
 
+// Space just as the countdown ran out: the automatic launch is told though a refused press shares its
+// tick, and a launch that leaves a block behind says where that block went.
+TEST(TickWords, aPressAtTheAutomaticLaunchSaysWhatBecameOfEachBlock)
+{
+    Table t;
+    setUp(t, interiorPicture({{1, "...1"}}), Green);
+    t.game.state.Blockqueue[1] = Teal;
+    t.game.state.Blockqueue[2] = Blue;
+    t.game.state.Countdown = 1;
+    t.random.script = {0, 8, 0};   // Top 8
+    EXPECT_EQ(told(t, 1, {4, 0}), std::vector<std::string>{"automatic launch of green from Top 8, 5 points off"});
+    EXPECT_EQ(told(t, 2, {12, 0}), std::vector<std::string>{"the green block on Top 8 is gone"});
+    EXPECT_EQ(told(t, 1, {0, 9}), std::vector<std::string>{"the teal block in flight stays at row 2, column 12"});
+}
+
 TEST(TickWords, fewBlocksLeftAreCountedDown)
 {
     Table t;
@@ -181,6 +311,33 @@ TEST(TickWords, fewBlocksLeftAreCountedDown)
     t.game.state.Blocksleft = 6;
     EXPECT_EQ(told(t, 20, {1, 0}),
               (std::vector<std::string>{"5 blocks left", "teal landed at row 15, column 1; the teal it hit turned blue"}));
+}
+
+// Game over starts the next game inside the tick the last block landed in: once, that landing and the old
+// game's level were then told in the new game, which has no such block.
+TEST(TickWords, aNewGameHearsNothingOfTheOldGamesLastTick)
+{
+    Table t;
+    setUp(t, interiorPicture({{6, "....2"}}), Red);
+    t.game.state.Level = 3;
+    t.game.state.Blocksleft = 1;
+    t.game.pressLauncher({5, 0});
+    std::vector<std::string> said;
+    while (t.front.only("gameover").empty()) {
+        said.clear();
+        t.tick();
+        tell(t, said);
+    }
+    EXPECT_EQ(said, std::vector<std::string>{});
+    EXPECT_EQ(t.game.state.Level, 1);
+
+    // New between two ticks, a refused press before it.
+    t.game.state.Level = 3;
+    t.game.grid(5, 1) = Teal;
+    t.game.pressLauncher({5, 0});
+    t.game.state.Score = -1;
+    t.game.Restart();
+    EXPECT_EQ(told(t, 1), std::vector<std::string>{});
 }
 
 TEST(TickWords, theStatusTextsFollowTheGame)

@@ -177,6 +177,9 @@ if not top:
 launcher = top[0]
 column = int(launcher.name.split()[1])
 hit_row = int(re.search(r"at row (\d+)", launcher.description).group(1))
+foretold = re.search(r"lands at row (\d+), column (\d+); (no line|makes .+, they vanish)$", launcher.description)
+if not foretold or (int(foretold.group(1)), int(foretold.group(2))) != (hit_row - 1, column):
+    fail("the preview does not say where the shot lands: %r" % launcher.description)
 colour = status_line("Next block:").split(": ")[1]
 left = int(status_line("Blocks left:").split(": ")[1])
 actions = launcher.queryAction()

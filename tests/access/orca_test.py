@@ -93,6 +93,9 @@ hear(r"The Gyrell frame", 30, "the main window is not read")
 mark = len(said())
 key("Right")
 hear(r"Top 9 push button\.\n(hits|blocked|clear)", 15, "the launcher under the cursor is not read", mark)
+# On a fresh board Top 9 aims at a block, and its preview ends with where the shot lands and what it makes.
+hear(r"Top 9 push button\.\nhits [^\n]*, lands at row \d+, column 9; (no line|makes [^\n]*, they vanish)\.?\n", 15,
+     "the launcher's preview does not say where the shot lands", mark)
 mark = len(said())
 key("space")
 colours = "green|teal|blue|purple|red|orange"

@@ -295,7 +295,10 @@ TEST(GameOver, isAvertedWhenTheLastArcadeBlockCompletesALine)
     EXPECT_EQ(t.game.state.Blocksleft, 0 + 4 + 4);
 }
 
-TEST(GameOver, strategicGameEndsWhenTheLastBlockStopsWithMoreThanEightStillOccupied)
+// A strategic player whose last block makes the line that brings the board to its target has won the
+// level: the game over waits for the line to finish vanishing, and the advance comes instead. Once came
+// "Game Over" while the winning line was still on the board.
+TEST(GameOver, waitsForTheLastBlocksLineWhenItWinsTheStrategicLevel)
 {
     Table t(1);
     t.game.state.Score = -1;
@@ -305,7 +308,28 @@ TEST(GameOver, strategicGameEndsWhenTheLastBlockStopsWithMoreThanEightStillOccup
     t.game.state.Blockqueue[0] = 2;
     t.game.Presslauncher(3, 0);   // stops at (3, 5), turns 6 and 7 into 2 and completes a line: 11 occupied
     t.tick(6);
+    ASSERT_EQ(t.game.grid(3, 5), Code::Vanish1);
+    EXPECT_EQ(t.front.only("gameover"), std::vector<std::string>{});
+    t.tick(5);   // the line empties: 8 are left
+    EXPECT_EQ(t.front.only("gameover"), std::vector<std::string>{});
+    EXPECT_EQ(t.front.only("level"), std::vector<std::string>{"level:You are now entering level 2."});
+    EXPECT_EQ(t.game.state.Level, 2);
+    EXPECT_EQ(t.game.state.Blocksleft, 40);
+}
+
+TEST(GameOver, strategicGameEndsWhenTheLastBlockStopsWithMoreThanEightLeftAfterItsLine)
+{
+    Table t(1);
+    t.game.state.Score = -1;
+    t.game.Restart();
+    t.game.grid =
+        Grid::fromPicture(interiorPicture({{1, "....1.1.1.1.1"}, {3, "....1.1.1.1"}, {6, "..1"}, {7, "..1"}}));
+    t.game.state.Blocksleft = 1;
+    t.game.state.Blockqueue[0] = 2;
+    t.game.Presslauncher(3, 0);   // the same line, but 9 are left once it has gone
+    t.tick(6);
     EXPECT_EQ(t.front.only("gameover").size(), 1u);
+    EXPECT_EQ(t.front.only("level"), std::vector<std::string>{});
 }
 
 struct Placecase {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <iostream>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "fakefrontend.h"
@@ -36,6 +40,8 @@ std::string summary(const Tickreport& report)
         out << "auto " << int{report.autolaunch->colour} << " from " << at(report.autolaunch->launcher) << " -"
             << report.autolaunch->penalty << "; ";
     if (report.launches > 0) out << "launches " << report.launches << "; ";
+    for (const auto& left : report.leftBehind)
+        out << (left.onLauncher ? "dropped " : "left ") << int{left.colour} << " at " << at(left.at) << "; ";
     if (report.newGame) out << "new game; ";
     const auto& landing = report.landing;
     const char* how[] = {"", "off board", "lost at launcher", "hit", "stopped"};
@@ -53,6 +59,15 @@ std::string summary(const Tickreport& report)
     if (report.bonus) out << "bonus; ";
     out << "from " << report.from.level << "/" << report.from.blocksleft << "/" << report.from.countdown;
     return out.str();
+}
+
+// How a flight ended and what started vanishing in that tick, in one line.
+std::string ending(const Tickreport::Landing& landing, const std::vector<Tickreport::Vanished>& vanished)
+{
+    Tickreport report;
+    report.landing = landing;
+    report.vanished = vanished;
+    return summary(report);
 }
 
 // A running game on a known board and queue (colours 1, 2, 3, ...), level 1, 20 blocks, countdown 500.
@@ -137,6 +152,48 @@ TEST(Tickreport, coversThePressesSinceTheLastTickAndEndsWithTheNextOne)
     EXPECT_EQ(t.game.state.Level, 1);
 }
 
+// Game over lays the next game's board within the tick the last block landed in; the report then holds
+// what the new game did, and still the old game's counters.
+TEST(Tickreport, aNewGameLeavesOutWhatTheOldGameDid)
+{
+    Reporttable t(0, interiorPicture({{6, "....2"}}));
+    t.game.state.Blocksleft = 1;
+    t.game.Presslauncher(5, 0);
+    t.tick(6);
+    EXPECT_EQ(summary(t.game.report()), "new game; from 1/0/1000");
+    EXPECT_EQ(t.front.only("gameover").size(), 1u);
+}
+
+// Space pressed just as the countdown ran out: the automatic launch and the press share a tick, or the
+// press comes right after it. A new launch leaves the block in flight behind, standing where it is in the
+// board, or gone with nothing on the board when it still stood on its launcher; the report says which.
+// Once a block was left standing mid-board so, and nothing said where it went.
+TEST(Tickreport, aPressAtTheAutomaticLaunchSaysWhatBecameOfTheBlockItLeftBehind)
+{
+    // A refused press before the tick in which the countdown runs out.
+    Reporttable t(0, interiorPicture({{1, "...1"}}));
+    t.game.state.Countdown = 1;
+    t.random.script = {0, 8, 0};   // Top 8
+    t.game.Presslauncher(4, 0);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 4,0 refused by 1; auto 1 from 8,0 -5; launches 1; from 1/20/1");
+
+    // Fired before the automatic block left its launcher: that one is gone.
+    t.game.Presslauncher(12, 0);
+    EXPECT_EQ(t.game.state.Blocksleft, 18);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 12,0; launches 1; dropped 1 at 8,0; from 1/19/1000");
+    EXPECT_EQ(t.game.grid(8, 1), Code::Empty);
+
+    // Fired after the block flew two cells: it stays there, an ordinary block.
+    t.tick();
+    t.game.Presslauncher(0, 9);
+    t.tick();
+    EXPECT_EQ(summary(t.game.report()), "press 0,9; launches 1; left 2 at 12,2; from 1/18/1000");
+    t.tick(30);
+    EXPECT_EQ(t.game.grid(12, 2), 2);
+}
+
 // The arcade level box runs ticks on the old board while it is open. The first of them reports the line
 // the outer tick found, nobody having read it yet; the outer tick then reports only what came after.
 TEST(Tickreport, aTickInsideTheLevelBoxReportsTheOuterTicksLineAndTheOuterTickWhatFollowed)
@@ -191,6 +248,100 @@ TEST(Shot, previewsWhatTheFlightThenDoes)
     t.game.Presslauncher(0, 5);
     t.game.Flightstep();
     EXPECT_EQ(aimShot(t.game.grid, t.game.state, true, {0, 5}), (Shot{Shot::Kind::Blocked, 1, true, {}, 0}));
+}
+
+// A shot played ahead must end as firing it then ends, on boards as play leaves them: blocks in flight
+// (which a new shot leaves standing), lines held back by them, cells still vanishing when the shot is fired
+// but gone when it gets there, strategic runs, the corners' diagonals, several lines at once, and the
+// arcade level ending while the shot flies.
+TEST(Shot, playedAheadEndsAsFiringItThenDoes)
+{
+    std::mt19937 draw(2027);
+    const auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    int shots = 0, hits = 0, withLines = 0, severalColours = 0, levelFirst = 0, passedVanishing = 0;
+    for (int round = 0; round < 80; ++round) {
+        for (const std::int32_t style : {0, 1}) {
+            Table t(style);
+            t.game.state.Score = -1;
+            t.game.Restart();
+            // Few colours and a dense board make lines; vanishing frames sit among the blocks.
+            const int colours = 2 + below(3);
+            const int density = 25 + below(50);
+            Grid board;
+            board.layRing();
+            for (int c = Firstinterior; c <= Lastinterior; ++c)
+                for (int r = Firstinterior; r <= Lastinterior; ++r)
+                    if (below(100) < density)
+                        board(c, r) = static_cast<Cell>(below(12) == 0 ? Code::Vanish1 + below(5) : 1 + below(colours));
+            t.game.grid = board;
+            t.game.state.Blocksleft = 20;
+            t.game.state.Target = 3 + below(4);
+            // Play on a little: lines vanish, and a block may be left in flight.
+            for (int i = below(3); i > 0; --i) {
+                t.game.pressLauncher(launcherRing()[static_cast<std::size_t>(below(Ringlaunchers))]);
+                t.tick(below(8));
+            }
+            const std::int32_t level = t.game.state.Level;
+            for (const Cellpos& launcher : launcherRing()) {
+                SCOPED_TRACE(at(launcher) + (style ? " strategic" : " arcade") + " in round " + std::to_string(round) +
+                             "\n" + t.game.grid.toPicture());
+                const Outcome foretold = playShot(t.game.grid, t.game.state, t.prefs, launcher);
+
+                Table u(style);
+                u.game.grid = t.game.grid;
+                u.game.state = t.game.state;
+                // The arcade level box opens before the new board is laid: what the tick did is still there.
+                std::optional<Tickreport> atBox;
+                u.front.whileOpen = [&](const std::string& kind) {
+                    if (kind == "level" && !atBox) atBox = u.game.report();
+                };
+                u.game.pressLauncher(launcher);
+                if (u.game.report().presses.back().blocker != Code::Empty) {
+                    EXPECT_EQ(foretold.kind, Outcome::Kind::Refused);
+                    continue;
+                }
+                ++shots;
+                for (int tick = 0; tick < 20; ++tick) {
+                    u.tick();
+                    const Tickreport& real = atBox ? *atBox : u.game.report();
+                    if (real.landing.how == Tickreport::Flightend::None && !atBox) continue;
+                    if (real.landing.how == Tickreport::Flightend::None) {
+                        EXPECT_EQ(foretold.kind, Outcome::Kind::Levelfirst);
+                        ++levelFirst;
+                        break;
+                    }
+                    // A strategic level won in the landing tick would lay its board before the box.
+                    ASSERT_TRUE(style == 0 || u.game.state.Level == level);
+                    EXPECT_EQ(foretold.kind, Outcome::Kind::Lands);
+                    EXPECT_EQ(ending(foretold.landing, foretold.vanished), ending(real.landing, real.vanished));
+                    hits += real.landing.how == Tickreport::Flightend::Hit;
+                    withLines += !real.vanished.empty();
+                    std::set<int> lineColours;
+                    for (const auto& cell : real.vanished) lineColours.insert(cell.colour);
+                    severalColours += lineColours.size() > 1;
+                    break;
+                }
+                // The shot crossed a cell that was vanishing when it was fired.
+                const Step step = inwardStep(launcher);
+                for (int c = launcher.column + step.column, r = launcher.row + step.row;
+                     isInterior(c, r) && !(Cellpos{c, r} == foretold.landing.at); c += step.column, r += step.row)
+                    if (foretold.kind == Outcome::Kind::Lands && t.game.grid(c, r) >= Code::Vanish1) {
+                        ++passedVanishing;
+                        break;
+                    }
+            }
+        }
+    }
+    // The boards must have shown every kind of ending the comparison is about.
+    EXPECT_GT(shots, 5000);
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(withLines, 200);
+    EXPECT_GT(severalColours, 5);
+    EXPECT_GT(levelFirst, 5);
+    EXPECT_GT(passedVanishing, 20);
+    std::cout << shots << " shots, " << hits << " hits, " << withLines << " with lines, " << severalColours
+              << " of several colours, " << levelFirst << " with the level ending first, " << passedVanishing
+              << " through a vanishing cell\n";
 }
 
 }  // namespace
