@@ -26,7 +26,9 @@ namespace gyrell {
 
 namespace {
 
-constexpr int Endingsignals[] = {SIGTERM, SIGHUP, SIGINT};
+// SIGPWR comes from a UPS daemon shutting the machine down, SIGXCPU from a CPU-time limit (whose hard limit
+// kills a little later): both end the game as SIGTERM does.
+constexpr int Endingsignals[] = {SIGTERM, SIGHUP, SIGINT, SIGPWR, SIGXCPU};
 struct sigaction previousActions[std::size(Endingsignals)];
 bool caught[std::size(Endingsignals)] = {};
 

@@ -16,8 +16,8 @@ class TGyrellform;
 class Sessionend : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // Takes SIGTERM, SIGHUP and SIGINT, Qt's session-end notices and the fatal messages of a lost display
-    // connection for the window, from now until it is destroyed. One at a time.
+    // Takes SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, Qt's session-end notices and the fatal messages of a
+    // lost display connection for the window, from now until it is destroyed. One at a time.
     explicit Sessionend(TGyrellform& form);
     ~Sessionend() override;
 

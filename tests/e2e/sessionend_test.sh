@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program ended without Quit: by SIGTERM, SIGHUP and SIGINT, by its X server or Wayland compositor
+# The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or Wayland compositor
 # going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
 # time added, no box may have been waited for, and the program must end as the way it was ended says.
 # Usage: sessionend_test.sh <gyrell binary> <sounds directory>
@@ -27,11 +27,13 @@ playseconds() { python3 -c 'import struct,sys; print(int(struct.unpack_from("<d"
 
 # Starts the game in its directory with SIGINT and SIGPIPE as a terminal would give them (a background job
 # of a script has SIGINT ignored, and the game leaves an ignored signal ignored), and waits for its window.
+# No core file: SIGXCPU ends the game with one by default.
 start() {
   (cd "$dir" && exec python3 -c '
-import os, signal, sys
+import os, resource, signal, sys
 signal.signal(signal.SIGINT, signal.SIG_DFL)
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 os.execv(sys.argv[1], sys.argv[1:])' "$game") 2>"$work/stderr" &
   gamepid=$!
   pids+=("$gamepid")
@@ -76,7 +78,8 @@ data = bytearray(open(sys.argv[1], "rb").read())
 struct.pack_into("<d", data, 8, 1 / 24)
 open(sys.argv[2], "wb").write(data)' "$dir/gyrell.cfg" "$old"
 
-for signal in TERM HUP INT; do
+# SIGPWR: a UPS daemon shutting the machine down; SIGXCPU: a CPU-time limit reached.
+for signal in TERM HUP INT PWR XCPU; do
   step "SIG$signal"
   cp "$old" "$dir/gyrell.cfg"
   start
