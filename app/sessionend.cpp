@@ -21,6 +21,7 @@
 #include <xcb/xcb.h>
 
 #include "gyrellform.h"
+#include "icehandler.h"
 
 namespace gyrell {
 
@@ -86,12 +87,17 @@ Sessionend::Sessionend(TGyrellform& form) : form_(form)
 
     current = this;
     previousHandler = qInstallMessageHandler(messageHandler);
+    // The session manager gone: saved as for a lost display, and ended as libICE would end it.
+    installIceHandler([] {
+        if (current) current->form_.session().saveWithoutBoxes();
+    });
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 Sessionend::~Sessionend()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    removeIceHandler();
     qInstallMessageHandler(previousHandler);
     current = nullptr;
     for (std::size_t i = 0; i < std::size(Endingsignals); ++i)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or Wayland compositor
-# going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
-# time added, no box may have been waited for, and the program must end as the way it was ended says.
-# Usage: sessionend_test.sh <gyrell binary> <sounds directory>
+# The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or
+# Wayland compositor going away, by another program destroying its window, and by its session manager
+# dying. Each time "gyrell.cfg" must hold the record with this run's play time added, no box may have been
+# waited for, and the program must end as the way it was ended says.
+# Usage: sessionend_test.sh <gyrell binary> <sounds directory> <smserver binary>
 set -euo pipefail
 
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
+smserver="$(realpath "$3")"
 shots="$(mktemp -d)"
 work="$(mktemp -d)"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -111,10 +113,36 @@ xdotool windowclose "$main"
 ended "xdotool windowclose"
 saved "xdotool windowclose" 0 2
 
-step "the X server goes away under the game"
-# Qt ends the process with exit() from inside its lost connection, with every object still standing: what is
-# left then is no leak, so an instrumented game checks for none from here on.
+# A session manager of the test's own with the game as its client; SESSION_MANAGER stays set for the game only.
+sockets=()
+trap 'cleanup; rm -rf "$shots"; rm -f "${sockets[@]}"' EXIT
+startsm() {
+  "$smserver" "$work/sm.address" >"$work/sm.log" 2>&1 &
+  smpid=$!
+  pids+=("$smpid")
+  sockets+=("/tmp/.ICE-unix/$smpid")
+  waitfor 100 test -s "$work/sm.address" || fail "the session manager did not start: $(cat "$work/sm.log")"
+  export SESSION_MANAGER="$(cat "$work/sm.address")"
+  cp "$old" "$dir/gyrell.cfg"
+  start
+  unset SESSION_MANAGER
+  rm "$work/sm.address"
+  registered() { grep -q registered "$work/sm.log"; }
+  waitfor 100 registered || fail "the game did not register with the session manager: $(tail -n 20 "$work/stderr")"
+}
+
+step "the session manager killed under the game"
+# The game, and for a lost display Qt, end the process with exit() from inside the broken connection, with
+# every object still standing: what is left then is no leak, so an instrumented game checks for none from
+# here on.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+startsm
+sleep 2
+kill -s KILL "$smpid"
+ended "the session manager killed"
+saved "the session manager killed" 1 2
+
+step "the X server goes away under the game"
 # A server of its own, without a window manager, so that nothing else notices.
 lost=""
 for n in $(seq 801 830); do
