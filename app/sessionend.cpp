@@ -3,6 +3,7 @@
 #include "sessionend.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -92,6 +93,7 @@ Sessionend::Sessionend(TGyrellform& form) : form_(form)
         if (current) current->form_.session().saveWithoutBoxes();
     });
     QCoreApplication::instance()->installNativeEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 Sessionend::~Sessionend()
@@ -137,6 +139,15 @@ bool Sessionend::nativeEventFilter(const QByteArray& eventType, void* message, q
     // before the notice comes. Acted on after this event, outside Qt's own handling of it.
     if (destroyed->window != form_.internalWinId()) return false;
     QMetaObject::invokeMethod(&form_.session(), &Session::endWithoutBoxes, Qt::QueuedConnection);
+    return false;
+}
+
+bool Sessionend::eventFilter(QObject* watched, QEvent* event)
+{
+    // The game never asks the application to quit, and Qt's own Quit after the last window closed finds the
+    // session ended. Any other comes from outside, the session manager's Die above all, which comes with no
+    // save asked for before: Qt would answer it by closing the window, that is by the quit with its boxes.
+    if (watched == qApp && event->type() == QEvent::Quit) form_.session().endWithoutBoxes();
     return false;
 }
 

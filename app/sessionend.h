@@ -28,6 +28,8 @@ public:
     int finish(int status);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The application asked to quit from outside, above all by the session manager's Die.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readSignal();

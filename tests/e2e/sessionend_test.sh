@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or
 # Wayland compositor going away, by another program destroying its window, and by its session manager
-# dying. Each time "gyrell.cfg" must hold the record with this run's play time added, no box may have been
+# dying or telling it to. Each time "gyrell.cfg" must hold the record with this run's play time added, no box may have been
 # waited for, and the program must end as the way it was ended says.
 # Usage: sessionend_test.sh <gyrell binary> <sounds directory> <smserver binary>
 set -euo pipefail
@@ -141,6 +141,13 @@ sleep 2
 kill -s KILL "$smpid"
 ended "the session manager killed"
 saved "the session manager killed" 1 2
+
+step "the session manager's Die, with no save asked for before: no box waits"
+startsm
+sleep 2
+kill -s USR1 "$smpid"
+ended "the session manager's Die"
+saved "the session manager's Die" 0 2
 
 step "the X server goes away under the game"
 # A server of its own, without a window manager, so that nothing else notices.
