@@ -20,7 +20,7 @@ PACKAGES=(
   xvfb xauth xdotool openbox x11-utils libx11-dev libsm-dev imagemagick sox pulseaudio
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
-  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
+  dbus-daemon at-spi2-core python3-pyatspi python3-dbus orca speech-dispatcher
   qt6-wayland sway weston grim wtype libwayland-bin python3
 )
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or
-# Wayland compositor going away, by another program destroying its window, and by its session manager
-# dying or telling it to. Each time "gyrell.cfg" must hold the record with this run's play time added, no box may have been
-# waited for, and the program must end as the way it was ended says.
+# Wayland compositor going away, by another program destroying its window, by its session manager dying or
+# telling it to, and by SIGTERM while the accessibility registry hangs. Each time "gyrell.cfg" must hold the
+# record with this run's play time added, no box may have been waited for, and the program must end as the
+# way it was ended says.
 # Usage: sessionend_test.sh <gyrell binary> <sounds directory> <smserver binary>
 set -euo pipefail
 
@@ -104,6 +105,28 @@ waitfor 50 boxwindow || fail "no play-time box after Ctrl+Q"
 kill -s TERM "$gamepid"
 ended "SIGTERM behind the play-time box"
 saved "SIGTERM behind the play-time box" 143 2
+
+step "an accessibility registry that never answers: the window comes up, and SIGTERM is answered"
+# A D-Bus session of the test's own, whose org.a11y.Bus is owned by a process that reads nothing.
+bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$work/dbus.log")" ||
+  fail "no D-Bus session: $(cat "$work/dbus.log")"
+pids+=("$(sed -n 2p <<<"$bus")")
+export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+/usr/bin/python3 -c '
+import dbus, time
+dbus.SessionBus().request_name("org.a11y.Bus")
+print("owned", flush=True)
+time.sleep(1e6)' >"$work/registry.log" 2>&1 &
+pids+=($!)
+owned() { grep -q owned "$work/registry.log"; }
+waitfor 100 owned || fail "the registry stand-in did not start: $(cat "$work/registry.log")"
+cp "$old" "$dir/gyrell.cfg"
+start
+sleep 2
+kill -s TERM "$gamepid"
+ended "SIGTERM with the registry hanging"
+saved "SIGTERM with the registry hanging" 143 2
+unset DBUS_SESSION_BUS_ADDRESS
 
 step "the window destroyed by another program: the game ends as by Quit"
 cp "$old" "$dir/gyrell.cfg"
