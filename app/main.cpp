@@ -5,6 +5,7 @@
 #include <new>
 #include <memory>
 
+#include "a11ystart.h"
 #include "commandline.h"
 #include "gyrellform.h"
 #include "messages.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
     // The title is the main window's caption; a display name would also be appended to every dialog's title.
+    // Before the first widget, which starts Qt's accessibility bridge.
+    gyrell::startAccessibilityUnblocked();
 
     std::unique_ptr<gyrell::TGyrellform> Gyrellform;
     try {

@@ -3,6 +3,7 @@
 #include "sessionend.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -21,12 +22,15 @@
 #include <xcb/xcb.h>
 
 #include "gyrellform.h"
+#include "icehandler.h"
 
 namespace gyrell {
 
 namespace {
 
-constexpr int Endingsignals[] = {SIGTERM, SIGHUP, SIGINT};
+// SIGPWR comes from a UPS daemon shutting the machine down, SIGXCPU from a CPU-time limit (whose hard limit
+// kills a little later): both end the game as SIGTERM does.
+constexpr int Endingsignals[] = {SIGTERM, SIGHUP, SIGINT, SIGPWR, SIGXCPU};
 struct sigaction previousActions[std::size(Endingsignals)];
 bool caught[std::size(Endingsignals)] = {};
 
@@ -84,12 +88,18 @@ Sessionend::Sessionend(TGyrellform& form) : form_(form)
 
     current = this;
     previousHandler = qInstallMessageHandler(messageHandler);
+    // The session manager gone: saved as for a lost display, and ended as libICE would end it.
+    installIceHandler([] {
+        if (current) current->form_.session().saveWithoutBoxes();
+    });
     QCoreApplication::instance()->installNativeEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 Sessionend::~Sessionend()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    removeIceHandler();
     qInstallMessageHandler(previousHandler);
     current = nullptr;
     for (std::size_t i = 0; i < std::size(Endingsignals); ++i)
@@ -129,6 +139,15 @@ bool Sessionend::nativeEventFilter(const QByteArray& eventType, void* message, q
     // before the notice comes. Acted on after this event, outside Qt's own handling of it.
     if (destroyed->window != form_.internalWinId()) return false;
     QMetaObject::invokeMethod(&form_.session(), &Session::endWithoutBoxes, Qt::QueuedConnection);
+    return false;
+}
+
+bool Sessionend::eventFilter(QObject* watched, QEvent* event)
+{
+    // The game never asks the application to quit, and Qt's own Quit after the last window closed finds the
+    // session ended. Any other comes from outside, the session manager's Die above all, which comes with no
+    // save asked for before: Qt would answer it by closing the window, that is by the quit with its boxes.
+    if (watched == qApp && event->type() == QEvent::Quit) form_.session().endWithoutBoxes();
     return false;
 }
 

@@ -16,8 +16,8 @@ class TGyrellform;
 class Sessionend : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // Takes SIGTERM, SIGHUP and SIGINT, Qt's session-end notices and the fatal messages of a lost display
-    // connection for the window, from now until it is destroyed. One at a time.
+    // Takes SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, Qt's session-end notices and the fatal messages of a
+    // lost display connection for the window, from now until it is destroyed. One at a time.
     explicit Sessionend(TGyrellform& form);
     ~Sessionend() override;
 
@@ -28,6 +28,8 @@ public:
     int finish(int status);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The application asked to quit from outside, above all by the session manager's Die.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readSignal();

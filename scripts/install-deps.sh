@@ -8,7 +8,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-svg-dev
-  libsdl2-dev libfluidsynth-dev libxcb1-dev libwayland-dev
+  libsdl2-dev libfluidsynth-dev libxcb1-dev libwayland-dev libice-dev
   fonts-liberation2
   dpkg-dev file
 )
@@ -17,10 +17,10 @@ PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox x11-utils libx11-dev imagemagick sox pulseaudio
+  xvfb xauth xdotool openbox x11-utils libx11-dev libsm-dev imagemagick sox pulseaudio
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
-  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
+  dbus-daemon at-spi2-core python3-pyatspi python3-dbus orca speech-dispatcher
   qt6-wayland sway weston grim wtype libwayland-bin python3
 )
 

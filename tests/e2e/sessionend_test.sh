@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program ended without Quit: by SIGTERM, SIGHUP and SIGINT, by its X server or Wayland compositor
-# going away, and by another program destroying its window. Each time "gyrell.cfg" must hold the record with this run's play
-# time added, no box may have been waited for, and the program must end as the way it was ended says.
-# Usage: sessionend_test.sh <gyrell binary> <sounds directory>
+# The real program ended without Quit: by SIGTERM, SIGHUP, SIGINT, SIGPWR and SIGXCPU, by its X server or
+# Wayland compositor going away, by another program destroying its window, by its session manager dying or
+# telling it to, and by SIGTERM while the accessibility registry hangs. Each time "gyrell.cfg" must hold the
+# record with this run's play time added, no box may have been waited for, and the program must end as the
+# way it was ended says.
+# Usage: sessionend_test.sh <gyrell binary> <sounds directory> <smserver binary>
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
+smserver="$(realpath "$3")"
 screenshots ""
 # Each script has ranges of its own (the X server claims its number in any case).
 xsession 741 800
@@ -22,11 +25,13 @@ playseconds() { python3 -c 'import struct,sys; print(int(struct.unpack_from("<d"
 
 # Starts the game in its directory with SIGINT and SIGPIPE as a terminal would give them (a background job
 # of a script has SIGINT ignored, and the game leaves an ignored signal ignored), and waits for its window.
+# No core file: SIGXCPU ends the game with one by default.
 start() {
   (cd "$dir" && exec python3 -c '
-import os, signal, sys
+import os, resource, signal, sys
 signal.signal(signal.SIGINT, signal.SIG_DFL)
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 os.execv(sys.argv[1], sys.argv[1:])' "$game") 2>"$work/stderr" &
   gamepid=$!
   pids+=("$gamepid")
@@ -71,7 +76,8 @@ data = bytearray(open(sys.argv[1], "rb").read())
 struct.pack_into("<d", data, 8, 1 / 24)
 open(sys.argv[2], "wb").write(data)' "$dir/gyrell.cfg" "$old"
 
-for signal in TERM HUP INT; do
+# SIGPWR: a UPS daemon shutting the machine down; SIGXCPU: a CPU-time limit reached.
+for signal in TERM HUP INT PWR XCPU; do
   step "SIG$signal"
   cp "$old" "$dir/gyrell.cfg"
   start
@@ -96,6 +102,28 @@ kill -s TERM "$gamepid"
 ended "SIGTERM behind the play-time box"
 saved "SIGTERM behind the play-time box" 143 2
 
+step "an accessibility registry that never answers: the window comes up, and SIGTERM is answered"
+# A D-Bus session of the test's own, whose org.a11y.Bus is owned by a process that reads nothing.
+bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$work/dbus.log")" ||
+  fail "no D-Bus session: $(cat "$work/dbus.log")"
+pids+=("$(sed -n 2p <<<"$bus")")
+export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+/usr/bin/python3 -c '
+import dbus, time
+dbus.SessionBus().request_name("org.a11y.Bus")
+print("owned", flush=True)
+time.sleep(1e6)' >"$work/registry.log" 2>&1 &
+pids+=($!)
+owned() { grep -q owned "$work/registry.log"; }
+waitfor 100 owned || fail "the registry stand-in did not start: $(cat "$work/registry.log")"
+cp "$old" "$dir/gyrell.cfg"
+start
+sleep 2
+kill -s TERM "$gamepid"
+ended "SIGTERM with the registry hanging"
+saved "SIGTERM with the registry hanging" 143 2
+unset DBUS_SESSION_BUS_ADDRESS
+
 step "the window destroyed by another program: the game ends as by Quit"
 cp "$old" "$dir/gyrell.cfg"
 start
@@ -104,10 +132,43 @@ xdotool windowclose "$main"
 ended "xdotool windowclose"
 saved "xdotool windowclose" 0 2
 
-step "the X server goes away under the game"
-# Qt ends the process with exit() from inside its lost connection, with every object still standing: what is
-# left then is no leak, so an instrumented game checks for none from here on.
+# A session manager of the test's own with the game as its client; SESSION_MANAGER stays set for the game only.
+sockets=()
+trap 'cleanup; rm -f "${sockets[@]}"' EXIT
+startsm() {
+  "$smserver" "$work/sm.address" >"$work/sm.log" 2>&1 &
+  smpid=$!
+  pids+=("$smpid")
+  sockets+=("/tmp/.ICE-unix/$smpid")
+  waitfor 100 test -s "$work/sm.address" || fail "the session manager did not start: $(cat "$work/sm.log")"
+  export SESSION_MANAGER="$(cat "$work/sm.address")"
+  cp "$old" "$dir/gyrell.cfg"
+  start
+  unset SESSION_MANAGER
+  rm "$work/sm.address"
+  registered() { grep -q registered "$work/sm.log"; }
+  waitfor 100 registered || fail "the game did not register with the session manager: $(tail -n 20 "$work/stderr")"
+}
+
+step "the session manager killed under the game"
+# The game, and for a lost display Qt, end the process with exit() from inside the broken connection, with
+# every object still standing: what is left then is no leak, so an instrumented game checks for none from
+# here on.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+startsm
+sleep 2
+kill -s KILL "$smpid"
+ended "the session manager killed"
+saved "the session manager killed" 1 2
+
+step "the session manager's Die, with no save asked for before: no box waits"
+startsm
+sleep 2
+kill -s USR1 "$smpid"
+ended "the session manager's Die"
+saved "the session manager's Die" 0 2
+
+step "the X server goes away under the game"
 # A server of its own, without a window manager, so that nothing else notices.
 xserver 871 900
 xvfb=$xserver_pid
