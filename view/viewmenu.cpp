@@ -3,14 +3,46 @@
 #include "viewmenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "zoom.h"
 
 namespace gyrell {
 
-Viewmenu::Viewmenu(QWidget& window) : QObject(&window), window_(window) {}
+Viewmenu::Viewmenu(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+bool Viewmenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's native handle, and so its screen, exists only once it is shown.
+    if (watched == &window_ && event->type() == QEvent::Show && !following_ && window_.windowHandle()) {
+        following_ = true;
+        followScreen(*window_.windowHandle());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Viewmenu::followScreen(QWindow& window)
+{
+    const auto watch = [this](QScreen* screen) {
+        disconnect(screenWatch_);
+        if (screen) screenWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, &Viewmenu::refit);
+    };
+    watch(window.screen());
+    connect(&window, &QWindow::screenChanged, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        refit();
+    });
+}
+
+void Viewmenu::refit()
+{
+    // Unsaved, as at the start: back on the bigger screen, the next run has the player's own zoom again.
+    if (fitScreen()) emit zoomChanged(view_.zoomPercent);
+}
 
 void Viewmenu::fill(QMenu& menu)
 {

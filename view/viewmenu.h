@@ -7,6 +7,7 @@
 #include "viewsettings.h"
 
 class QMenu;
+class QWindow;
 class QWidget;
 
 namespace gyrell {
@@ -28,15 +29,23 @@ public:
     // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
     bool fitScreen();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The player chose; each is saved once the window has followed it.
     void zoomChanged(int percent);
     void colourSymbolsChanged(bool on);
 
 private:
+    // From the window's first showing on, a screen that shrinks or another screen fits the zoom again.
+    void followScreen(QWindow& window);
+    void refit();
+
     QWidget& window_;
     Viewsettings view_ = loadViewsettings();
     Zoom* zoom_ = nullptr;
+    bool following_ = false;
+    QMetaObject::Connection screenWatch_;
 };
 
 }  // namespace gyrell

@@ -250,6 +250,27 @@ private slots:
     }
 
     // A zoom kept from a bigger screen shrinks to what this one takes, and a garbled file means 100%.
+    // A window moved to a smaller screen, as when the screen itself shrinks, fits it at once, and the zoom
+    // kept for the next run stays the player's own.
+    void aZoomTooLargeForANewScreenGivesWayAtOnce()
+    {
+        startWindow();
+        key(Qt::Key_Equal);
+        key(Qt::Key_Equal);
+        key(Qt::Key_Equal);
+        QCOMPARE(shownPercent(), 175);
+        QScreen* small = nullptr;
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == QLatin1String("Small")) small = screen;
+        QVERIFY(small);
+        form_->windowHandle()->setScreen(small);
+        QTRY_VERIFY(shownPercent() < 175);
+        QVERIFY(form_->frameGeometry().width() <= small->availableGeometry().width());
+        QVERIFY(form_->frameGeometry().height() <= small->availableGeometry().height());
+        checkZoomedTo(shownPercent());
+        QCOMPARE(loadViewsettings().zoomPercent, 175);
+    }
+
     void aKeptZoomTooLargeForTheScreenOrGarbledGivesWay()
     {
         Viewsettings big;
