@@ -41,9 +41,17 @@ std::optional<Ringkey> ringKey(int key)
     case Qt::Key_Right: return Ringkey::Right;
     case Qt::Key_Up: return Ringkey::Up;
     case Qt::Key_Down: return Ringkey::Down;
+    case Qt::Key_Home: return Ringkey::Home;
+    case Qt::Key_End: return Ringkey::End;
+    case Qt::Key_PageUp: return Ringkey::Pageup;
+    case Qt::Key_PageDown: return Ringkey::Pagedown;
+    case Qt::Key_O: return Ringkey::Opposite;
     default: return std::nullopt;
     }
 }
+
+// A second digit this soon after a 1 makes a number from 10 to 16.
+constexpr int Digitmilliseconds = 1000;
 
 }  // namespace
 
@@ -185,9 +193,15 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
     }
     const int key = event->key();
     if (const std::optional<Ringkey> step = ringKey(key)) {
-        cursor_ = Ringstep(cursor_, *step);
-        showRingCursor(true);
-        access_->cursorMoved();
+        moveCursor(Ringstep(cursor_, *step));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        int number = digit;
+        if (typedOne_ && sinceDigit_.isValid() && sinceDigit_.elapsed() < Digitmilliseconds && 10 + digit <= 16)
+            number = 10 + digit;
+        typedOne_ = number == 1;
+        sinceDigit_.start();
+        moveCursor(Ringnumber(cursor_, number));
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A held key does not fire on: the Enter that closed a box must not fire when it repeats here.
         if (!event->isAutoRepeat()) {
@@ -199,6 +213,14 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void TGyrellform::moveCursor(Cellpos to)
+{
+    const bool stayed = to == cursor_;
+    cursor_ = to;
+    showRingCursor(true);
+    if (!stayed) access_->cursorMoved();
 }
 
 void TGyrellform::showRingCursor(bool shown)

@@ -353,6 +353,15 @@ private slots:
         QList<int> corner(8, Qt::Key_Left);
         corner << Qt::Key_Down << Qt::Key_Right << Qt::Key_Enter;
         QTest::newRow("round the corner and across, keypad Enter") << corner << QPoint(17, 1);
+        QTest::newRow("End") << QList<int>{Qt::Key_End, Qt::Key_Space} << QPoint(17, 0);
+        QTest::newRow("Page Down, Home") << QList<int>{Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Space} << QPoint(17, 0);
+        QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp, Qt::Key_Space} << QPoint(0, 8);
+        QTest::newRow("opposite") << QList<int>{Qt::Key_O, Qt::Key_Space} << QPoint(8, 17);
+        QTest::newRow("a number") << QList<int>{Qt::Key_3, Qt::Key_Space} << QPoint(3, 0);
+        QTest::newRow("a two-digit number") << QList<int>{Qt::Key_1, Qt::Key_4, Qt::Key_Space} << QPoint(14, 0);
+        QTest::newRow("no number above 16") << QList<int>{Qt::Key_1, Qt::Key_7, Qt::Key_Space} << QPoint(7, 0);
+        QTest::newRow("numbers on the side") << QList<int>{Qt::Key_PageDown, Qt::Key_1, Qt::Key_2, Qt::Key_Return}
+                                             << QPoint(17, 12);
     }
     // The keys go to the same press as the mouse: the launcher flashes and the block starts from it.
     void arrowsMoveTheRingCursorAndSpaceOrEnterFiresItsLauncher()
