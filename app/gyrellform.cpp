@@ -311,6 +311,8 @@ void TGyrellform::drawScreen(const Grid& grid, const Gamestate& state)
 std::optional<std::string> TGyrellform::askHighscoreName()
 {
     if (!Newhigh || session_.ended()) return std::nullopt;
+    if (const Highscoretable* table = game_.askingTable())
+        Newhigh->setEntry(game_.state.Score, Highscoreplace(*table, game_.state.Score));
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
     return utf8ToCp1252(name->toStdString());

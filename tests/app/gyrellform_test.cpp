@@ -642,9 +642,11 @@ private slots:
         form_->game().state.Messagetimer = 63;
         int behindPlaytime = 0;
         Modalscript script;
-        script.then([](QDialog& box) {
+        QString told;
+        script.then([&told](QDialog& box) {
             auto* entry = box.findChild<QLineEdit*>("Nameentry");
             if (!entry) return false;
+            told = box.accessibleDescription();
             entry->setText(QString::fromUtf8("Zoë"));
             box.findChild<QPushButton*>("Button1")->click();
             return true;
@@ -660,6 +662,8 @@ private slots:
         QTRY_VERIFY(script.done());
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[0].kind, QStringLiteral("gyrell::TNewhigh"));
+        // Heard, not seen: the picture shows the score behind the dialog.
+        QCOMPARE(told, QStringLiteral("Your score of 1000 takes place 1 of 5 in the high scores."));
         QVERIFY(script.seen[1].text.startsWith("You have been playing the Gyrell for 0 hours, 0 minutes and "));
         QVERIFY2(behindPlaytime >= 10, qPrintable(QString::number(behindPlaytime)));
         QVERIFY(!form_->Timer1().isActive());
