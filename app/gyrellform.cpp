@@ -161,6 +161,8 @@ void TGyrellform::Startoperations()
 void TGyrellform::createDialogs()
 {
     Helpdialog = new THelpdialog(prefs(), this);
+    // Every key, for a player who hears the window rather than reads it; the texts it shows stay as they are.
+    Helpdialog->setAccessibleDescription(Accessibleboard::reviewHelp());
     Newhigh = new TNewhigh(this);
     Preferencesdialog = new TPreferencesdialog(prefs(), this);
     // The modal ones are guarded as they open; this one is shown without a modal loop.
@@ -220,7 +222,11 @@ void TGyrellform::moveCursor(Cellpos to)
     const bool stayed = to == cursor_;
     cursor_ = to;
     showRingCursor(true);
-    if (!stayed) access_->cursorMoved();
+    // A press that cannot move the cursor is said, or it would sound like a key that went astray.
+    if (stayed)
+        access_->cursorStayed();
+    else
+        access_->cursorMoved();
 }
 
 void TGyrellform::showRingCursor(bool shown)
