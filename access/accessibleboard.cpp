@@ -24,8 +24,9 @@ constexpr int Gapmilliseconds = 600;
 constexpr int Repeatmilliseconds = 2000;
 // A screen reader speaks what it is given to the end and queues the rest, and nothing a program can send
 // makes it stop; so a long text goes out in pieces of about a second, each when the last should be done
-// at a slightly slow speaking rate, and a warning that must be heard in time goes before the rest.
-constexpr int Piecechars = 18;
+// at a slightly slow speaking rate, and a warning that must be heard in time goes before the rest. A move
+// of the cursor drops the rest.
+constexpr int Piecechars = 14;
 constexpr int Charspersecond = 14;
 
 constexpr int Changedcells = 8;   // board changes listed by C; more are counted
@@ -47,21 +48,25 @@ bool timeCritical(const std::string& text)
     return text == "10 seconds" || text == "5 seconds" || text == "3 seconds" || text.rfind("automatic launch", 0) == 0;
 }
 
-// Cut after a comma, semicolon or full stop once a piece is long enough, never inside a phrase.
+// Cut after each comma, semicolon, colon or full stop, and at the last space before a phrase grows too long.
 QStringList piecesOf(const QString& text)
 {
     QStringList pieces;
     QString piece;
-    for (int i = 0; i < text.size(); ++i) {
+    auto cut = [&](qsizetype at) {
+        if (const QString done = piece.left(at).trimmed(); !done.isEmpty()) pieces.append(done);
+        piece = piece.mid(at);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
         piece += text[i];
-        const bool stop = (text[i] == u',' || text[i] == u';' || text[i] == u'.') &&
-                          (i + 1 == text.size() || text[i + 1] == u' ');
-        if (stop && piece.trimmed().size() >= Piecechars / 2) {
-            pieces.append(piece.trimmed());
-            piece.clear();
+        const bool mark = QStringView(u",;:.").contains(text[i]) && (i + 1 == text.size() || text[i + 1] == u' ');
+        if (mark) {
+            cut(piece.size());
+        } else if (piece.trimmed().size() > Piecechars) {
+            if (const qsizetype space = piece.trimmed().isEmpty() ? -1 : piece.lastIndexOf(u' '); space > 0) cut(space);
         }
     }
-    if (!piece.trimmed().isEmpty()) pieces.append(piece.trimmed());
+    cut(piece.size());
     return pieces;
 }
 
@@ -156,6 +161,8 @@ void Accessibleboard::ticked()
 
 void Accessibleboard::cursorMoved()
 {
+    // The player has moved on, as a screen reader's own keys stop its speech.
+    pieces_.clear();
     if (someoneListens()) queueFocus();
 }
 
@@ -189,9 +196,9 @@ bool Accessibleboard::eventFilter(QObject* watched, QEvent* event)
         // Once, when a player who cannot see the board first comes to it.
         if (!introduced_) {
             introduced_ = true;
-            announce("A board of 16 by 16 cells inside a ring of 68 launchers: 16 on each side and the four "
-                     "corners. Keys: S status, L line, B board, Q queue, R repeat, C changes; arrows, Home, End, "
-                     "Page Up, Page Down, O and numbers aim, Space fires, F1 lists every key");
+            speakAsked(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. "
+                                      "Keys: S status, L line, B board, Q queue, R repeat, C changes. Arrows, Home, "
+                                      "End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key."));
         }
     }
     return QObject::eventFilter(watched, event);
@@ -241,11 +248,8 @@ void Accessibleboard::announce(const std::string& text)
 {
     const QString message = words(text);
     const bool urgent = timeCritical(text);
-    if (urgent) {
-        // What is left of a long text is stale beside a warning; the warning waits only for the gap.
-        pieces_.clear();
-        pieceTimer_.stop();
-    }
+    // A warning goes before what is left of a long text, which follows it; it waits only for the gap.
+    if (urgent) pieceTimer_.stop();
     if (pending_.contains(message)) return;
     pending_.append(message);
     int wait = urgent ? 0 : Joinmilliseconds;

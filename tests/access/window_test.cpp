@@ -144,15 +144,14 @@ protected:
         Window::TearDown();
     }
     void key(int k) { QTest::keyClick(&form_->mainpic(), Qt::Key(k)); }
-    // Waits until something matching is heard; what was heard, or an empty text.
+    // Waits until all heard so far, the pieces joined by spaces, matches; that text, or an empty one.
     QString hear(const QString& pattern, int milliseconds = 3000)
     {
         const QRegularExpression wanted(pattern);
         QString found;
         QTest::qWaitFor(
             [&] {
-                for (const Heard& h : heard_)
-                    if (wanted.match(h.text).hasMatch()) found = h.text;
+                if (wanted.match(texts().join(' ')).hasMatch()) found = texts().join(' ');
                 return !found.isEmpty();
             },
             milliseconds);
@@ -176,12 +175,14 @@ TEST_F(Listening, theShapeAndTheKeysAreSaidOnceWhenThePlayfieldFirstHasTheFocus)
 {
     form_->mainpic().clearFocus();
     form_->mainpic().setFocus();
-    const QString intro = hear(QStringLiteral("^A board of 16 by 16 cells inside a ring of 68 launchers"));
+    ASSERT_FALSE(hear(QStringLiteral("every key\\.$"), 30000).isEmpty()) << texts().join('|').toStdString();
+    const QString intro = texts().join(' ');
+    EXPECT_TRUE(intro.startsWith(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it"))) << intro.toStdString();
     EXPECT_TRUE(intro.contains(QStringLiteral("Keys: S status, L line, B board, Q queue, R repeat, C changes"))) << intro.toStdString();
     form_->mainpic().clearFocus();
     form_->mainpic().setFocus();
     QTest::qWait(1000);
-    EXPECT_EQ(texts().filter(QStringLiteral("ring of 68")).size(), 1);
+    EXPECT_EQ(texts().filter(QStringLiteral("68 launchers")).size(), 1);
 }
 
 TEST_F(Listening, aKeyThatCannotMoveTheCursorIsSaid)
@@ -199,7 +200,7 @@ TEST_F(Listening, RSaysTheLastThingAgainAndCWhatChangedSinceTheLastC)
 {
     Game& game = form_->game();
     key(Qt::Key_C);
-    EXPECT_EQ(hear(QStringLiteral("^Nothing changed")), QStringLiteral("Nothing changed since you last asked"));
+    EXPECT_EQ(hear(QStringLiteral("last asked$")), QStringLiteral("Nothing changed since you last asked"));
     game.grid(4, 7) = 5;
     game.state.Score += 12;
     game.state.Blocksleft -= 1;
@@ -218,7 +219,7 @@ TEST_F(Listening, RSaysTheLastThingAgainAndCWhatChangedSinceTheLastC)
 }
 
 // A long review goes out a piece at a time, paced, so that the countdown's warning cuts in after the
-// piece being spoken rather than after the whole board.
+// piece being spoken rather than after the whole board; the rest follows until the cursor moves.
 TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
 {
     Game& game = form_->game();
@@ -227,21 +228,26 @@ TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
     // Just above five seconds left, so that the next ticks cross the mark.
     game.state.Countdown = 5000 / 16 + 3;
     key(Qt::Key_B);
-    ASSERT_FALSE(hear(QStringLiteral("^Row 1:")).isEmpty());
+    ASSERT_FALSE(hear(QStringLiteral("^Row 1:")).isEmpty()) << texts().join('|').toStdString();
     QTest::qWait(1600);
     const std::size_t pieces = heard_.size();
     ASSERT_GE(pieces, 2u) << "the board is said in pieces";
     const qint64 before = clock_.elapsed();
     form_->Timer1().start();
-    ASSERT_FALSE(hear(QStringLiteral("^5 seconds")).isEmpty()) << texts().join('|').toStdString();
+    ASSERT_FALSE(hear(QStringLiteral(" 5 seconds")).isEmpty()) << texts().join('|').toStdString();
     form_->Timer1().stop();
     const auto warning = std::find_if(heard_.begin(), heard_.end(), [](const Heard& h) { return h.text.startsWith("5 seconds"); });
     // Three ticks to reach the mark, then no more than the gap after the piece said last.
     EXPECT_LE(warning->at - before, 800) << "a warning waits only for the gap";
+    const auto rest = std::find_if(warning, heard_.end(), [](const Heard& h) { return h.text.contains("on the board"); });
+    EXPECT_EQ(rest, heard_.end()) << "the warning came after the whole board: " << texts().join('|').toStdString();
+    // And the rest of the board follows it, until the cursor moves.
+    ASSERT_FALSE(hear(QStringLiteral("5 seconds.* Row 3:"), 8000).isEmpty()) << texts().join('|').toStdString();
+    key(Qt::Key_Right);
     const std::size_t said = heard_.size();
-    QTest::qWait(2000);
-    EXPECT_EQ(heard_.size(), said) << "the rest of the board is dropped: " << texts().join('|').toStdString();
-    EXPECT_FALSE(texts().last().contains(QStringLiteral("on the board")));
+    QTest::qWait(2500);
+    EXPECT_EQ(texts().mid(static_cast<int>(said)).filter(QStringLiteral("on the board")).size(), 0)
+        << texts().join('|').toStdString();
 }
 
 // The help window lists every key for a screen reader beside its fixed texts, and Escape closes it.
