@@ -45,7 +45,8 @@ bool someoneListens() { return assumedListener || QAccessible::isActive(); }
 // The countdown's warnings and the launch it warns of: stale the moment after.
 bool timeCritical(const std::string& text)
 {
-    return text == "10 seconds" || text == "5 seconds" || text == "3 seconds" || text.rfind("automatic launch", 0) == 0;
+    return text == "10 seconds" || text == "5 seconds" || text == "3 seconds" ||
+           text.rfind("automatic launch", 0) == 0;
 }
 
 // Cut after each comma, semicolon, colon or full stop, and at the last space before a phrase grows too long.
@@ -63,14 +64,17 @@ QStringList piecesOf(const QString& text)
         if (mark) {
             cut(piece.size());
         } else if (piece.trimmed().size() > Piecechars) {
-            if (const qsizetype space = piece.trimmed().isEmpty() ? -1 : piece.lastIndexOf(u' '); space > 0) cut(space);
+            if (const qsizetype space = piece.lastIndexOf(u' '); space > 0) cut(space);
         }
     }
     cut(piece.size());
     return pieces;
 }
 
-int speakingMilliseconds(const QString& text) { return std::max<int>(Gapmilliseconds, text.size() * 1000 / Charspersecond); }
+int speakingMilliseconds(const QString& text)
+{
+    return std::max<int>(Gapmilliseconds, static_cast<int>(text.size() * 1000 / Charspersecond));
+}
 
 std::string change(const char* what, std::int32_t was, std::int32_t now)
 {
@@ -78,7 +82,6 @@ std::string change(const char* what, std::int32_t was, std::int32_t now)
 }
 
 }  // namespace
-
 
 Accessibleboard::Accessibleboard(Mainpic& picture, const Game& game, int tickMilliseconds,
                                  std::function<Cellpos()> cursor, std::function<void(Cellpos)> press)

@@ -149,7 +149,7 @@ protected:
     {
         const QRegularExpression wanted(pattern);
         QString found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 if (wanted.match(texts().join(' ')).hasMatch()) found = texts().join(' ');
                 return !found.isEmpty();
@@ -177,8 +177,10 @@ TEST_F(Listening, theShapeAndTheKeysAreSaidOnceWhenThePlayfieldFirstHasTheFocus)
     form_->mainpic().setFocus();
     ASSERT_FALSE(hear(QStringLiteral("every key\\.$"), 30000).isEmpty()) << texts().join('|').toStdString();
     const QString intro = texts().join(' ');
-    EXPECT_TRUE(intro.startsWith(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it"))) << intro.toStdString();
-    EXPECT_TRUE(intro.contains(QStringLiteral("Keys: S status, L line, B board, Q queue, R repeat, C changes"))) << intro.toStdString();
+    EXPECT_TRUE(intro.startsWith(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it")))
+        << intro.toStdString();
+    EXPECT_TRUE(intro.contains(QStringLiteral("Keys: S status, L line, B board, Q queue, R repeat, C changes")))
+        << intro.toStdString();
     form_->mainpic().clearFocus();
     form_->mainpic().setFocus();
     QTest::qWait(1000);
@@ -236,10 +238,12 @@ TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
     form_->Timer1().start();
     ASSERT_FALSE(hear(QStringLiteral(" 5 seconds")).isEmpty()) << texts().join('|').toStdString();
     form_->Timer1().stop();
-    const auto warning = std::find_if(heard_.begin(), heard_.end(), [](const Heard& h) { return h.text.startsWith("5 seconds"); });
+    const auto warning =
+        std::find_if(heard_.begin(), heard_.end(), [](const Heard& h) { return h.text.startsWith("5 seconds"); });
     // Three ticks to reach the mark, then no more than the gap after the piece said last.
     EXPECT_LE(warning->at - before, 800) << "a warning waits only for the gap";
-    const auto rest = std::find_if(warning, heard_.end(), [](const Heard& h) { return h.text.contains("on the board"); });
+    const auto rest =
+        std::find_if(warning, heard_.end(), [](const Heard& h) { return h.text.contains("on the board"); });
     EXPECT_EQ(rest, heard_.end()) << "the warning came after the whole board: " << texts().join('|').toStdString();
     // And the rest of the board follows it, until the cursor moves.
     ASSERT_FALSE(hear(QStringLiteral("5 seconds.* Row 3:"), 8000).isEmpty()) << texts().join('|').toStdString();

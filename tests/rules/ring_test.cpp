@@ -185,7 +185,8 @@ double meanPresses(bool quickKeys)
             const int here = presses[static_cast<std::size_t>(launcherIndex(at))];
             for (Ringkey key : keys) reach(Ringstep(at, key), here + 1);
             if (quickKeys)
-                for (int number = 1; number <= 16; ++number) reach(Ringnumber(at, number), here + (number < 10 ? 1 : 2));
+                for (int number = 1; number <= 16; ++number)
+                    reach(Ringnumber(at, number), here + (number < 10 ? 1 : 2));
         }
         for (int p : presses) total += p;
     }
