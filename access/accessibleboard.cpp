@@ -112,7 +112,7 @@ QString Accessibleboard::reviewHelp()
     return QStringLiteral(
         "Arrow keys move between launchers, Space or Enter fires. Home and End go to the ends of the side, "
         "Page Up and Page Down to the same number on the side before or after, O to the launcher opposite, "
-        "and a number from 1 to 16 to that launcher on the side. S: status, L: the line in front of the "
+        "and a number from 1 to 16 (0 for 10) to that launcher on the side. S: status, L: the line in front of the "
         "launcher, B: the blocks row by row, Q: the coming blocks, R: say the last thing again, C: what "
         "changed since the last C. F1: help.");
 }

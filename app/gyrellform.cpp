@@ -198,7 +198,8 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         moveCursor(Ringstep(cursor_, *step));
     } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int digit = key - Qt::Key_0;
-        int number = digit;
+        // 0 alone is 10, as on the number row's ten keys.
+        int number = digit == 0 ? 10 : digit;
         if (typedOne_ && sinceDigit_.isValid() && sinceDigit_.elapsed() < Digitmilliseconds && 10 + digit <= 16)
             number = 10 + digit;
         typedOne_ = number == 1;

@@ -358,6 +358,7 @@ private slots:
         QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp, Qt::Key_Space} << QPoint(0, 8);
         QTest::newRow("opposite") << QList<int>{Qt::Key_O, Qt::Key_Space} << QPoint(8, 17);
         QTest::newRow("a number") << QList<int>{Qt::Key_3, Qt::Key_Space} << QPoint(3, 0);
+        QTest::newRow("0 alone is ten") << QList<int>{Qt::Key_0, Qt::Key_Space} << QPoint(10, 0);
         QTest::newRow("a two-digit number") << QList<int>{Qt::Key_1, Qt::Key_4, Qt::Key_Space} << QPoint(14, 0);
         QTest::newRow("no number above 16") << QList<int>{Qt::Key_1, Qt::Key_7, Qt::Key_Space} << QPoint(7, 0);
         QTest::newRow("numbers on the side") << QList<int>{Qt::Key_PageDown, Qt::Key_1, Qt::Key_2, Qt::Key_Return}

@@ -159,7 +159,7 @@ TEST(Ringcursor, NumbersJumpAlongTheCursorsSide)
 namespace {
 
 // The fewest presses from every launcher to every other, averaged: a breadth-first search over the ring
-// with each key a press and each number as many presses as it has digits.
+// with each key a press and each number as many presses as it has digits, but 10, which 0 alone types.
 double meanPresses(bool quickKeys)
 {
     std::vector<Ringkey> keys{Ringkey::Left, Ringkey::Right, Ringkey::Up, Ringkey::Down};
@@ -186,7 +186,7 @@ double meanPresses(bool quickKeys)
             for (Ringkey key : keys) reach(Ringstep(at, key), here + 1);
             if (quickKeys)
                 for (int number = 1; number <= 16; ++number)
-                    reach(Ringnumber(at, number), here + (number < 10 ? 1 : 2));
+                    reach(Ringnumber(at, number), here + (number <= 10 ? 1 : 2));
         }
         for (int p : presses) total += p;
     }
@@ -195,12 +195,13 @@ double meanPresses(bool quickKeys)
 
 }  // namespace
 
-// Aiming at a chosen launcher must take few presses: the arrows alone need about eight on average.
-TEST(Ringcursor, TheQuickAimKeysReachAnyLauncherInThreePressesOnAverage)
+// Aiming at a chosen launcher and firing must take few presses: the arrows alone need about eight and a
+// half on average, the quick-aim keys at most two and the press that fires.
+TEST(Ringcursor, TheQuickAimKeysAimAndFireAtAnyLauncherInThreePressesOnAverage)
 {
     const double arrows = meanPresses(false);
     const double quick = meanPresses(true);
     std::printf("mean presses to aim: %.4f with the arrows, %.4f with the quick-aim keys\n", arrows, quick);
     EXPECT_GT(arrows, 7.5);
-    EXPECT_LE(quick, 3.0);
+    EXPECT_LE(quick + 1, 3.0);
 }
