@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHash>
+#include <utility>
+#include <vector>
 
 #include "accessibleparts.h"
 #include "mainpic.h"
@@ -20,6 +22,14 @@ constexpr int Joinmilliseconds = 250;
 constexpr int Gapmilliseconds = 600;
 // The same words again this soon are dropped.
 constexpr int Repeatmilliseconds = 2000;
+// A screen reader speaks what it is given to the end and queues the rest, and nothing a program can send
+// makes it stop; so a long text goes out in pieces of about a second, each when the last should be done
+// at a slightly slow speaking rate, and a warning that must be heard in time goes before the rest. A move
+// of the cursor drops the rest.
+constexpr int Piecechars = 14;
+constexpr int Charspersecond = 14;
+
+constexpr int Changedcells = 8;   // board changes listed by C; more are counted
 
 QHash<const QObject*, Accessibleboard*>& doors()
 {
@@ -28,6 +38,48 @@ QHash<const QObject*, Accessibleboard*>& doors()
 }
 
 QString words(const std::string& text) { return QString::fromStdString(text); }
+
+bool assumedListener = false;
+bool someoneListens() { return assumedListener || QAccessible::isActive(); }
+
+// The countdown's warnings and the launch it warns of: stale the moment after.
+bool timeCritical(const std::string& text)
+{
+    return text == "10 seconds" || text == "5 seconds" || text == "3 seconds" ||
+           text.rfind("automatic launch", 0) == 0;
+}
+
+// Cut after each comma, semicolon, colon or full stop, and at the last space before a phrase grows too long.
+QStringList piecesOf(const QString& text)
+{
+    QStringList pieces;
+    QString piece;
+    auto cut = [&](qsizetype at) {
+        if (const QString done = piece.left(at).trimmed(); !done.isEmpty()) pieces.append(done);
+        piece = piece.mid(at);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        piece += text[i];
+        const bool mark = QStringView(u",;:.").contains(text[i]) && (i + 1 == text.size() || text[i + 1] == u' ');
+        if (mark) {
+            cut(piece.size());
+        } else if (piece.trimmed().size() > Piecechars) {
+            if (const qsizetype space = piece.lastIndexOf(u' '); space > 0) cut(space);
+        }
+    }
+    cut(piece.size());
+    return pieces;
+}
+
+int speakingMilliseconds(const QString& text)
+{
+    return std::max<int>(Gapmilliseconds, static_cast<int>(text.size() * 1000 / Charspersecond));
+}
+
+std::string change(const char* what, std::int32_t was, std::int32_t now)
+{
+    return std::string(what) + " " + std::to_string(was) + " to " + std::to_string(now);
+}
 
 }  // namespace
 
@@ -45,17 +97,24 @@ Accessibleboard::Accessibleboard(Mainpic& picture, const Game& game, int tickMil
     picture_.installEventFilter(this);
     joinTimer_.setSingleShot(true);
     connect(&joinTimer_, &QTimer::timeout, this, &Accessibleboard::speakPending);
+    pieceTimer_.setSingleShot(true);
+    connect(&pieceTimer_, &QTimer::timeout, this, &Accessibleboard::speakPiece);
 }
 
 Accessibleboard::~Accessibleboard() { doors().remove(&picture_); }
+
+void Accessibleboard::assumeListener(bool on) { assumedListener = on; }
 
 Accessibleboard* Accessibleboard::forPicture(const QObject* picture) { return doors().value(picture, nullptr); }
 
 QString Accessibleboard::reviewHelp()
 {
     return QStringLiteral(
-        "Arrow keys move between launchers, Space or Enter fires. S: status, L: the line in front of the "
-        "launcher, B: the blocks row by row, Q: the coming blocks.");
+        "Arrow keys move between launchers, Space or Enter fires. Home and End go to the ends of the side, "
+        "Page Up and Page Down to the same number on the side before or after, O to the launcher opposite, "
+        "and a number from 1 to 16 (0 for 10) to that launcher on the side. S: status, L: the line in front of the "
+        "launcher, B: the blocks row by row, Q: the coming blocks, R: say the last thing again, C: what "
+        "changed since the last C. F1: help.");
 }
 
 bool Accessibleboard::pictureHasFocus() const { return picture_.hasFocus(); }
@@ -81,7 +140,7 @@ QString Accessibleboard::statusText(int line) const
 
 void Accessibleboard::ticked()
 {
-    if (!QAccessible::isActive()) {
+    if (!someoneListens()) {
         listening_ = false;
         return;
     }
@@ -100,11 +159,19 @@ void Accessibleboard::ticked()
                 }
     texts_ = texts;
     listening_ = true;
+    if (!seen_) seen_ = Seen{state.Score, state.Level, state.Blocksleft, game_.grid};
 }
 
 void Accessibleboard::cursorMoved()
 {
-    if (QAccessible::isActive()) queueFocus();
+    // The player has moved on, as a screen reader's own keys stop its speech.
+    pieces_.clear();
+    if (someoneListens()) queueFocus();
+}
+
+void Accessibleboard::cursorStayed()
+{
+    if (someoneListens()) announce("No launcher that way");
 }
 
 void Accessibleboard::queueFocus()
@@ -118,7 +185,7 @@ void Accessibleboard::queueFocus()
 void Accessibleboard::sendFocus()
 {
     focusQueued_ = false;
-    if (!QAccessible::isActive() || !picture_.hasFocus()) return;
+    if (!someoneListens() || !picture_.hasFocus()) return;
     if (QAccessibleInterface* launcher = launcherInterface(picture_, cursor_())) {
         QAccessibleEvent focus(launcher, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
@@ -127,7 +194,16 @@ void Accessibleboard::sendFocus()
 
 bool Accessibleboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &picture_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) queueFocus();
+    if (watched == &picture_ && event->type() == QEvent::FocusIn && someoneListens()) {
+        queueFocus();
+        // Once, when a player who cannot see the board first comes to it.
+        if (!introduced_) {
+            introduced_ = true;
+            speakAsked(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. "
+                                      "Keys: S status, L line, B board, Q queue, R repeat, C changes. Arrows, Home, "
+                                      "End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key."));
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -139,25 +215,49 @@ bool Accessibleboard::reviewKey(int key)
     case Qt::Key_L: said = lineAhead(game_.grid, cursor_()); break;
     case Qt::Key_B: said = boardOverview(game_.grid); break;
     case Qt::Key_Q: said = "Coming: " + queueWords(game_.state, game_.prefs()); break;
+    case Qt::Key_R:
+        if (someoneListens() && !lastSaid_.isEmpty()) speakAsked(lastSaid_);
+        return true;
+    case Qt::Key_C: said = changesSinceAsked(); break;
     default: return false;
     }
-    // Asked for, so said at once and in full, even if it was said a moment ago.
-    if (QAccessible::isActive()) {
-        pending_.clear();
-        joinTimer_.stop();
-        speak(words(said));
-    }
+    if (someoneListens()) speakAsked(words(said));
     return true;
+}
+
+std::string Accessibleboard::changesSinceAsked()
+{
+    const Gamestate& state = game_.state;
+    const Seen now{state.Score, state.Level, state.Blocksleft, game_.grid};
+    // Before the first C, since the game was first heard.
+    const Seen was = std::exchange(seen_, now).value_or(now);
+    std::vector<std::string> parts;
+    if (was.score != now.score) parts.push_back(change("Score", was.score, now.score));
+    if (was.level != now.level) parts.push_back(change("Level", was.level, now.level));
+    if (was.blocksleft != now.blocksleft) parts.push_back(change("Blocks left", was.blocksleft, now.blocksleft));
+    int cells = 0;
+    for (int r = Firstinterior; r <= Lastinterior; ++r)
+        for (int c = Firstinterior; c <= Lastinterior; ++c)
+            if (was.grid(c, r) != now.grid(c, r) && ++cells <= Changedcells)
+                parts.push_back(cellName(now.grid, c, r) + ", was " + cellWords(was.grid(c, r)));
+    if (cells > Changedcells) parts.push_back(std::to_string(cells - Changedcells) + " more cells changed");
+    if (parts.empty()) return "Nothing changed since you last asked";
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : ". ") + part;
+    return out;
 }
 
 void Accessibleboard::announce(const std::string& text)
 {
     const QString message = words(text);
+    const bool urgent = timeCritical(text);
+    // A warning goes before what is left of a long text, which follows it; it waits only for the gap.
+    if (urgent) pieceTimer_.stop();
     if (pending_.contains(message)) return;
     pending_.append(message);
-    if (joinTimer_.isActive()) return;
-    int wait = Joinmilliseconds;
+    int wait = urgent ? 0 : Joinmilliseconds;
     if (sinceSpoken_.isValid()) wait = std::max<qint64>(wait, Gapmilliseconds - sinceSpoken_.elapsed());
+    if (joinTimer_.isActive() && joinTimer_.remainingTime() <= wait) return;
     joinTimer_.start(wait);
 }
 
@@ -167,14 +267,38 @@ void Accessibleboard::speakPending()
     const QString text = pending_.join(QStringLiteral(". "));
     pending_.clear();
     if (text == announcement_ && sinceSpoken_.isValid() && sinceSpoken_.elapsed() < Repeatmilliseconds) return;
+    lastSaid_ = text;
     speak(text);
+    // A long text in pieces speaks on after this.
+    if (!pieces_.isEmpty()) pieceTimer_.start(speaking_);
+}
+
+void Accessibleboard::speakAsked(const QString& text)
+{
+    // Asked for, so said at once and in full, even if it was said a moment ago.
+    pending_.clear();
+    joinTimer_.stop();
+    lastSaid_ = text;
+    pieces_ = piecesOf(text);
+    speakPiece();
+}
+
+void Accessibleboard::speakPiece()
+{
+    if (pieces_.isEmpty()) return;
+    // An announcement that waits for the gap goes first, and the pieces follow it.
+    if (joinTimer_.isActive()) return;
+    speak(pieces_.takeFirst());
+    if (!pieces_.isEmpty()) pieceTimer_.start(speaking_);
 }
 
 void Accessibleboard::speak(const QString& text)
 {
     announcement_ = text;
+    speaking_ = speakingMilliseconds(text);
+    ++utterances_;
     sinceSpoken_.start();
-    if (!QAccessible::isActive()) return;
+    if (!someoneListens()) return;
     QAccessibleInterface* note = statusInterface(picture_, Statuslines);
     if (!note) return;
     QAccessibleEvent named(note, QAccessible::NameChanged);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "announcer.h"
@@ -33,11 +34,13 @@ public:
     void ticked();
     // The keyboard cursor went to another launcher: it becomes the focused child.
     void cursorMoved();
-    // S, L, B and Q speak a summary of the panel, the line ahead, the board and the queue; true when
-    // the key was one of them.
+    // A key could not move the cursor: said, so that the press is not lost in silence.
+    void cursorStayed();
+    // S, L, B and Q speak a summary of the panel, the line ahead, the board and the queue, R says the last
+    // thing said again and C what changed since the last C; true when the key was one of them.
     bool reviewKey(int key);
 
-    // Keys and what they do, for the playfield's description.
+    // Keys and what they do, for the playfield's description and the help window's.
     static QString reviewHelp();
 
     // What the interfaces read.
@@ -49,8 +52,12 @@ public:
     QRect screenRect(const QRect& pictureRect) const;
     QString statusText(int line) const;
     QString announcement() const { return announcement_; }
+    // How many times something was said so far.
+    int utterances() const { return utterances_; }
 
     static Accessibleboard* forPicture(const QObject* picture);
+    // For the tests, where no platform bridge listens: speak as if an assistive technology did.
+    static void assumeListener(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +67,11 @@ private:
     void sendFocus();
     void announce(const std::string& text);
     void speakPending();
+    // Said at once; a long text goes out a piece at a time, so that a warning never waits behind it.
+    void speakAsked(const QString& text);
+    void speakPiece();
     void speak(const QString& text);
+    std::string changesSinceAsked();
 
     Mainpic& picture_;
     const Game& game_;
@@ -76,7 +87,24 @@ private:
     QTimer joinTimer_;
     QElapsedTimer sinceSpoken_;
     QString announcement_;
+    // The whole of what was said last, for R, though it went out in pieces.
+    QString lastSaid_;
+    // The pieces of a long text still to say, and how long the one said last takes to speak.
+    QStringList pieces_;
+    QTimer pieceTimer_;
+    int speaking_ = 0;
     bool focusQueued_ = false;
+    bool introduced_ = false;
+    int utterances_ = 0;
+
+    // The game as it stood at the last C.
+    struct Seen {
+        std::int32_t score;
+        std::int32_t level;
+        std::int32_t blocksleft;
+        Grid grid;
+    };
+    std::optional<Seen> seen_;
 };
 
 }  // namespace gyrell

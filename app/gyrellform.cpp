@@ -41,9 +41,17 @@ std::optional<Ringkey> ringKey(int key)
     case Qt::Key_Right: return Ringkey::Right;
     case Qt::Key_Up: return Ringkey::Up;
     case Qt::Key_Down: return Ringkey::Down;
+    case Qt::Key_Home: return Ringkey::Home;
+    case Qt::Key_End: return Ringkey::End;
+    case Qt::Key_PageUp: return Ringkey::Pageup;
+    case Qt::Key_PageDown: return Ringkey::Pagedown;
+    case Qt::Key_O: return Ringkey::Opposite;
     default: return std::nullopt;
     }
 }
+
+// A second digit this soon after a 1 makes a number from 10 to 16.
+constexpr int Digitmilliseconds = 1000;
 
 }  // namespace
 
@@ -153,6 +161,8 @@ void TGyrellform::Startoperations()
 void TGyrellform::createDialogs()
 {
     Helpdialog = new THelpdialog(prefs(), this);
+    // Every key, for a player who hears the window rather than reads it; the texts it shows stay as they are.
+    Helpdialog->setAccessibleDescription(Accessibleboard::reviewHelp());
     Newhigh = new TNewhigh(this);
     Preferencesdialog = new TPreferencesdialog(prefs(), this);
     // The modal ones are guarded as they open; this one is shown without a modal loop.
@@ -185,9 +195,16 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
     }
     const int key = event->key();
     if (const std::optional<Ringkey> step = ringKey(key)) {
-        cursor_ = Ringstep(cursor_, *step);
-        showRingCursor(true);
-        access_->cursorMoved();
+        moveCursor(Ringstep(cursor_, *step));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        // 0 alone is 10, as on the number row's ten keys.
+        int number = digit == 0 ? 10 : digit;
+        if (typedOne_ && sinceDigit_.isValid() && sinceDigit_.elapsed() < Digitmilliseconds && 10 + digit <= 16)
+            number = 10 + digit;
+        typedOne_ = number == 1;
+        sinceDigit_.start();
+        moveCursor(Ringnumber(cursor_, number));
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A held key does not fire on: the Enter that closed a box must not fire when it repeats here.
         if (!event->isAutoRepeat()) {
@@ -199,6 +216,18 @@ void TGyrellform::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void TGyrellform::moveCursor(Cellpos to)
+{
+    const bool stayed = to == cursor_;
+    cursor_ = to;
+    showRingCursor(true);
+    // A press that cannot move the cursor is said, or it would sound like a key that went astray.
+    if (stayed)
+        access_->cursorStayed();
+    else
+        access_->cursorMoved();
 }
 
 void TGyrellform::showRingCursor(bool shown)
@@ -289,6 +318,8 @@ void TGyrellform::drawScreen(const Grid& grid, const Gamestate& state)
 std::optional<std::string> TGyrellform::askHighscoreName()
 {
     if (!Newhigh || session_.ended()) return std::nullopt;
+    if (const Highscoretable* table = game_.askingTable())
+        Newhigh->setEntry(game_.state.Score, Highscoreplace(*table, game_.state.Score));
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
     return utf8ToCp1252(name->toStdString());

@@ -3,6 +3,7 @@
 // is the front end the rules talk to.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 
@@ -91,6 +92,7 @@ private:
     void checkprefs();
     void createMenu();
     void pressCursor();
+    void moveCursor(Cellpos to);
     void showRingCursor(bool shown);
     // The window's size in percent of the game's own, as the View menu's zoom sets it; the picture is drawn
     // anew at that size times the screen's pixel ratio.
@@ -119,6 +121,9 @@ private:
     // pointer moves.
     Cellpos cursor_ = Ringstart;
     bool cursorShown_ = false;
+    // A 1 typed a moment ago may be the first digit of 10 to 16.
+    bool typedOne_ = false;
+    QElapsedTimer sinceDigit_;
     bool drawn_ = false;   // a drawing step has covered the splash
 };
 

@@ -14,6 +14,7 @@
 
 #include "codepage.h"
 #include "gamefont.h"
+#include "prefsdata.h"
 #include "textonbase.h"
 
 namespace gyrell {
@@ -89,6 +90,14 @@ std::optional<QString> TNewhigh::ask()
     confirmed_.reset();
     execModal(*this);
     return confirmed_;
+}
+
+void TNewhigh::setEntry(std::int32_t score, int place)
+{
+    setAccessibleDescription(QStringLiteral("Your score of %1 takes place %2 of %3 in the high scores.")
+                                 .arg(score)
+                                 .arg(place)
+                                 .arg(Highscoreplaces));
 }
 
 void TNewhigh::Button1Click()

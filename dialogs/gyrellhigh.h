@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -22,6 +23,8 @@ public:
     // Shows the dialog modally. Returns the name confirmed with OK, or nothing when the dialog was
     // closed otherwise; the field keeps its text for the next time either way.
     std::optional<QString> ask();
+    // What the entry is for, told to assistive technologies only: the picture shows the panel behind it.
+    void setEntry(std::int32_t score, int place);
 
     // Takes the field's text as the confirmed name and closes the dialog.
     void Button1Click();

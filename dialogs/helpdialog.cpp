@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -114,15 +113,5 @@ void THelpdialog::FormActivate()
 }
 
 void THelpdialog::OKBtnClick() { hide(); }
-
-void THelpdialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only OK, Enter and the close box hide the window; Escape is not one of them.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 }  // namespace gyrell

@@ -73,9 +73,6 @@ public:
     QLabel* Strategic2;
     QLabel* Strategic3;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     const Prefsdata& prefs_;
 };

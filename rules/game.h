@@ -61,6 +61,8 @@ public:
     bool settled() const { return settled_; }
     // What the last tick did, with the presses made before it; see Tickreport for what one report covers.
     const Tickreport& report() const { return report_; }
+    // The table a new high score goes to while its name is asked for; nothing otherwise.
+    const Highscoretable* askingTable() const { return asking_; }
 
     // The preferences dialog has closed; `before` is the record as it was when it opened. A change of
     // training mode, style or starting level ends the running game and starts a new one.

@@ -26,7 +26,9 @@ struct Step {
 inline constexpr int inwardOn(int position) { return position == 0 ? 1 : position == Gridsize - 1 ? -1 : 0; }
 inline constexpr Step inwardStep(Cellpos launcher) { return {inwardOn(launcher.column), inwardOn(launcher.row)}; }
 
-enum class Ringkey { Left, Right, Up, Down };
+// The arrows; Home and End to the ends of the cursor's side, Page Up and Page Down to the same number on
+// the side before or after it clockwise, Opposite to the launcher facing it across the board.
+enum class Ringkey { Left, Right, Up, Down, Home, End, Pageup, Pagedown, Opposite };
 
 // Where the cursor stands before the first key: the top row, just left of the middle.
 inline constexpr Cellpos Ringstart{8, 0};
@@ -36,5 +38,10 @@ inline constexpr Cellpos Ringstart{8, 0};
 // straight across to the facing launcher; one pointing out of the board stays put. `from` must be a
 // launcher; the result always is one.
 Cellpos Ringstep(Cellpos from, Ringkey key);
+
+// The launcher numbered 1 to 16 on the cursor's side, as the launchers' names count them; `from` itself for
+// any other number. A corner's side is the top or bottom row it stands in; Page Up and Page Down take a
+// corner to the next corner.
+Cellpos Ringnumber(Cellpos from, int number);
 
 }  // namespace gyrell

@@ -91,6 +91,12 @@ def spoken(pattern):
             if kind.startswith("object:state-changed:showing") and role == "notification" and re.search(pattern, name)]
 
 
+def spoken_joined(pattern):
+    """The announcements so far joined by spaces, as a long review is said in pieces, if they match."""
+    joined = " ".join(spoken(""))
+    return joined if re.search(pattern, joined) else None
+
+
 def focused_names():
     return [name for (kind, name, role, detail) in events if kind.startswith("object:state-changed:focused") and detail == 1]
 
@@ -219,9 +225,33 @@ waitfor(lambda: spoken(r"\b%s\b.*(landed|flew off|blocked)" % colour) or spoken(
 step("the review keys speak the status and the board")
 del events[:]
 subprocess.run(["xdotool", "key", "--clearmodifiers", "s"], check=True)
-waitfor(lambda: spoken(r"^Score: -?\d+\. Next block: \w+"), 10, "S does not speak the status: %r" % spoken(""))
+waitfor(lambda: spoken_joined(r"^Score: -?\d+\. Next block: \w+"), 10, "S does not speak the status")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "b"], check=True)
-waitfor(lambda: spoken(r"blocks? on the board"), 10, "B does not speak the board: %r" % spoken(""))
+waitfor(lambda: spoken_joined(r"blocks? on the board\.$"), 30, "B does not speak the board")
+# Qt gives each item's shortcut as its action's whole key binding; a screen reader that reads only the
+# accelerator part of "mnemonic;shortcut;accelerator" does not say it. Qt's bridge says nothing of a
+# checkable item's state while it is off (no "checkable"), only "checked" once it is on.
+step("the menu items carry their shortcuts, and Colour symbols is checked once Ctrl+B turns it on")
+items = {}
+for name in ["New", "Preferences", "Help", "Quit", "Colour symbols"]:
+    item = waitfor(lambda: find(app, lambda o: o.getRoleName() in ("menu item", "check menu item") and o.name == name),
+                   10, "no menu item %r" % name)
+    try:
+        binding = item.queryAction().getKeyBinding(0)
+    except Exception:
+        binding = ""
+    states = item.getState()
+    items[name] = (binding, states.contains(pyatspi.STATE_CHECKABLE), states.contains(pyatspi.STATE_CHECKED))
+    print("  %s: key binding %r, checkable %s, checked %s" % ((name,) + items[name]))
+for name, shortcut in [("New", "F2"), ("Preferences", "Ctrl+P"), ("Help", "F1"), ("Quit", "Ctrl+Q"),
+                       ("Colour symbols", "Ctrl+B")]:
+    if shortcut not in items[name][0]:
+        fail("the menu item %r does not carry its shortcut %s: %r" % (name, shortcut, items[name][0]))
+symbols = find(app, lambda o: o.name == "Colour symbols")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+b"], check=True)
+waitfor(lambda: symbols.getState().contains(pyatspi.STATE_CHECKED), 10, "Colour symbols on is not exposed as checked")
+print("  Colour symbols after Ctrl+B: checkable %s, checked True" % symbols.getState().contains(pyatspi.STATE_CHECKABLE))
+
 screenshot("end")
 process.kill()
 print("PASS")

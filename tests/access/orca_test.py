@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game with the Orca screen reader, heard through a speech server that writes each utterance to a file:
-# a shot from the keyboard is spoken with its colours, and an arcade game at level 10 stays within a couple
-# of utterances a second. Run by orca_test.sh inside its own X server and D-Bus session.
+# a shot from the keyboard is spoken with its colours, an arcade game at level 10 stays within a couple of
+# utterances a second, and a countdown warning is spoken within a second while Orca reads the board. Run by
+# orca_test.sh inside its own X server and D-Bus session.
 # Usage: orca_test.py <gyrell> <sounds>
 import atexit
 import os
@@ -14,6 +15,9 @@ import sys
 import tempfile
 import time
 
+import pyatspi
+from gi.repository import GLib
+
 game, sounds = sys.argv[1:3]
 work = tempfile.mkdtemp()
 atexit.register(shutil.rmtree, work, True)
@@ -23,9 +27,17 @@ os.makedirs(os.path.join(speechd, "modules"))
 with open(os.path.join(speechd, "speechd.conf"), "w") as f:
     f.write('AudioOutputMethod "libao"\nAddModule "logfile" "sd_generic" "logfile.conf"\n'
             'DefaultModule logfile\nLanguageDefaultModule "en" "logfile"\n')
+# One line per utterance, and a second log with the time each began. While the file "slow" exists, each
+# utterance takes as long as a voice speaking 15 characters a second would, and the next waits for it.
+timed = os.path.join(work, "timed.log")
+slow = os.path.join(work, "slow")
+say = os.path.join(work, "say.sh")
+with open(say, "w") as f:
+    f.write('printf "%%s\\n" "$1" >> %s\nprintf "%%s %%s\\n" "$(date +%%s.%%N)" "$1" >> %s\n'
+            'if [ -f %s ]; then sleep "$(awk -v n=${#1} \'BEGIN { print n / 15 }\')"; fi\n' % (log, timed, slow))
 with open(os.path.join(speechd, "modules", "logfile.conf"), "w") as f:
-    # One line per utterance: no splitting at punctuation.
-    f.write("GenericExecuteSynth \"printf '%%s\\\\n' \\'$DATA\\' >> %s\"\n" % log)
+    # No splitting at punctuation.
+    f.write("GenericExecuteSynth \"sh %s \\'$DATA\\'\"\n" % say)
     f.write('GenericCmdDependency "printf"\nGenericDelimiters "~"\nGenericMaxChunkLength 4000\n'
             'AddVoice "en" "MALE1" "default"\nDefaultVoice "default"\nGenericLanguage "en" "english" "utf-8"\n')
 # The speech server's audio goes nowhere.
@@ -43,6 +55,7 @@ started = []
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    print("The game announced:\n" + "\n".join("  %.2f %s" % entry for entry in shown), file=sys.stderr)
     print("Orca said:\n" + said(), file=sys.stderr)
     for p in started:
         p.kill()
@@ -61,14 +74,56 @@ def said():
         return ""
 
 
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def hear(pattern, seconds, what, since=0):
     end = time.time() + seconds
     while time.time() < end:
+        pump()
         found = re.search(pattern, said()[since:])
         if found:
             return found
         time.sleep(0.1)
     fail(what)
+
+
+# The game's announcements as they reach the bus, with the time each arrived.
+shown = []
+
+
+def record(event):
+    try:
+        if event.detail1 and event.source.getRoleName() == "notification":
+            shown.append((time.time(), event.source.name))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+
+
+def announced(pattern, seconds, what):
+    end = time.time() + seconds
+    while time.time() < end:
+        pump()
+        for at, name in shown:
+            if re.search(pattern, name):
+                return at
+        time.sleep(0.02)
+    fail(what)
+
+
+def timeline():
+    try:
+        with open(timed, encoding="utf-8", errors="replace") as f:
+            lines = [line.rstrip("\n").split(" ", 1) for line in f if re.match(r"\d+\.\d+ ", line)]
+    except FileNotFoundError:
+        return []
+    return [(float(at), text) for at, text in lines]
 
 
 def key(*keys):
@@ -117,7 +172,12 @@ mark = len(said())
 seconds = 20
 time.sleep(seconds)
 heard = said()[mark:].splitlines()
-second.kill()
+# Quit, not killed: Orca would wait on the vanished program before it spoke again.
+mark = len(said())
+key("ctrl+q")
+hear(r"You have been playing", 30, "no play-time message at the quit of the level-10 game", mark)
+key("Return")
+second.wait(30)
 rate = len(heard) / seconds
 print("\n".join("  heard: " + line for line in heard))
 print("level 10: %d utterances in %d s, %.2f a second" % (len(heard), seconds, rate))
@@ -125,6 +185,39 @@ if not any("automatic launch" in line for line in heard):
     fail("no automatic launch heard at level 10")
 if rate > 2.0:
     fail("%.2f utterances a second at level 10" % rate)
+
+step("a countdown warning is spoken within a second while Orca reads the board")
+with open(config, "r+b") as f:
+    f.seek(4)
+    f.write(struct.pack("<i", 1))
+# From here each utterance takes as long as speaking it would, so what Orca is given queues behind it.
+open(slow, "w").close()
+mark = len(said())
+del shown[:]
+third = start([game])
+hear(r"The Gyrell frame", 30, "the level-1 game is not read", mark)
+# Sixteen seconds from the first block to the automatic launch: at ten seconds left the board is asked for,
+# and five seconds later the next warning comes while the board is being read.
+announced(r"^10 seconds$", 40, "no warning at ten seconds left")
+pressed = time.time()
+key("b")
+warned = announced(r"^5 seconds$", 15, "no warning at five seconds left")
+end = time.time() + 5
+while time.time() < end and not any(re.match(r"5 seconds\.?$", text) and at >= pressed for at, text in timeline()):
+    time.sleep(0.05)
+heard = [(at, text) for at, text in timeline() if at >= pressed - 0.5]
+print("\n".join("  %+6.2f s %s" % (at - warned, text) for at, text in heard))
+spoken = [at for at, text in heard if re.match(r"5 seconds\.?$", text)]
+if not spoken:
+    fail("the warning at five seconds left is not spoken")
+board = [text for at, text in heard if at < spoken[0] and text.startswith("Row ")]
+if not board:
+    fail("the board was not being read when the warning came")
+lag = spoken[0] - warned
+print("warning spoken %.2f s after the game gave it" % lag)
+if lag > 1.0:
+    fail("the warning at five seconds left waited %.2f s behind the board" % lag)
+third.kill()
 for p in started:
     p.kill()
 print("PASS")

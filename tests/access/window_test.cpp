@@ -5,13 +5,20 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 #include <memory>
 
+#include "accessibleboard.h"
 #include "announcer.h"
 #include "geometry.h"
 #include "gyrellform.h"
@@ -104,6 +111,164 @@ TEST_F(Window, thePlayfieldsLaunchersFireThroughTheirPressActionAndFollowTheKeyb
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Top 9"));
     EXPECT_TRUE(focused->state().focused);
+}
+
+// What the playfield says, as the notification shows it, with the time since the listener started. The
+// offscreen platform has no bridge to send events to, so the listener watches the door's count of utterances.
+struct Heard {
+    QString text;
+    qint64 at;
+};
+
+class Listening : public Window {
+protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        Accessibleboard::assumeListener(true);
+        door_ = Accessibleboard::forPicture(&form_->mainpic());
+        ASSERT_NE(door_, nullptr);
+        clock_.start();
+        seen_ = door_->utterances();
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (door_->utterances() == seen_) return;
+            seen_ = door_->utterances();
+            heard_.push_back({door_->announcement(), clock_.elapsed()});
+        });
+        poll_.start(2);
+    }
+    void TearDown() override
+    {
+        poll_.stop();
+        Accessibleboard::assumeListener(false);
+        Window::TearDown();
+    }
+    void key(int k) { QTest::keyClick(&form_->mainpic(), Qt::Key(k)); }
+    // Waits until all heard so far, the pieces joined by spaces, matches; that text, or an empty one.
+    QString hear(const QString& pattern, int milliseconds = 3000)
+    {
+        const QRegularExpression wanted(pattern);
+        QString found;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (wanted.match(texts().join(' ')).hasMatch()) found = texts().join(' ');
+                return !found.isEmpty();
+            },
+            milliseconds);
+        return found;
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Heard& h : heard_) all << h.text;
+        return all;
+    }
+
+    Accessibleboard* door_ = nullptr;
+    std::vector<Heard> heard_;
+    QElapsedTimer clock_;
+    QTimer poll_;
+    int seen_ = 0;
+};
+
+TEST_F(Listening, theShapeAndTheKeysAreSaidOnceWhenThePlayfieldFirstHasTheFocus)
+{
+    form_->mainpic().clearFocus();
+    form_->mainpic().setFocus();
+    ASSERT_FALSE(hear(QStringLiteral("every key\\.$"), 30000).isEmpty()) << texts().join('|').toStdString();
+    const QString intro = texts().join(' ');
+    EXPECT_TRUE(intro.startsWith(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it")))
+        << intro.toStdString();
+    EXPECT_TRUE(intro.contains(QStringLiteral("Keys: S status, L line, B board, Q queue, R repeat, C changes")))
+        << intro.toStdString();
+    form_->mainpic().clearFocus();
+    form_->mainpic().setFocus();
+    QTest::qWait(1000);
+    EXPECT_EQ(texts().filter(QStringLiteral("68 launchers")).size(), 1);
+}
+
+TEST_F(Listening, aKeyThatCannotMoveTheCursorIsSaid)
+{
+    key(Qt::Key_Up);   // out of the board from the top row
+    EXPECT_EQ(hear(QStringLiteral("^No launcher that way$")), QStringLiteral("No launcher that way"));
+    QTest::qWait(700);
+    heard_.clear();
+    key(Qt::Key_Right);
+    QTest::qWait(800);
+    EXPECT_TRUE(texts().filter(QStringLiteral("No launcher")).isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(Listening, RSaysTheLastThingAgainAndCWhatChangedSinceTheLastC)
+{
+    Game& game = form_->game();
+    key(Qt::Key_C);
+    EXPECT_EQ(hear(QStringLiteral("last asked$")), QStringLiteral("Nothing changed since you last asked"));
+    game.grid(4, 7) = 5;
+    game.state.Score += 12;
+    game.state.Blocksleft -= 1;
+    QTest::qWait(700);
+    heard_.clear();
+    key(Qt::Key_C);
+    ASSERT_FALSE(hear(QStringLiteral("was empty$"), 8000).isEmpty()) << texts().join('|').toStdString();
+    const QString changes = texts().join(' ');
+    EXPECT_TRUE(changes.startsWith(QStringLiteral("Score 0 to 12."))) << changes.toStdString();
+    EXPECT_TRUE(changes.contains(QStringLiteral("row 7, column 4: red, was empty"))) << changes.toStdString();
+    EXPECT_TRUE(changes.contains(QStringLiteral("Blocks left"))) << changes.toStdString();
+    heard_.clear();
+    key(Qt::Key_R);
+    ASSERT_FALSE(hear(QStringLiteral("was empty$"), 8000).isEmpty());
+    EXPECT_EQ(texts().join(' '), changes);
+}
+
+// A long review goes out a piece at a time, paced, so that the countdown's warning cuts in after the
+// piece being spoken rather than after the whole board; the rest follows until the cursor moves.
+TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
+{
+    Game& game = form_->game();
+    for (int r = Firstinterior; r <= Lastinterior; r += 2)
+        for (int c = Firstinterior; c <= Lastinterior; c += 3) game.grid(c, r) = 1 + (c + r) % 6;
+    // Just above five seconds left, so that the next ticks cross the mark.
+    game.state.Countdown = 5000 / 16 + 3;
+    key(Qt::Key_B);
+    ASSERT_FALSE(hear(QStringLiteral("^Row 1:")).isEmpty()) << texts().join('|').toStdString();
+    QTest::qWait(1600);
+    const std::size_t pieces = heard_.size();
+    ASSERT_GE(pieces, 2u) << "the board is said in pieces";
+    const qint64 before = clock_.elapsed();
+    form_->Timer1().start();
+    ASSERT_FALSE(hear(QStringLiteral(" 5 seconds")).isEmpty()) << texts().join('|').toStdString();
+    form_->Timer1().stop();
+    const auto warning =
+        std::find_if(heard_.begin(), heard_.end(), [](const Heard& h) { return h.text.startsWith("5 seconds"); });
+    // Three ticks to reach the mark, then no more than the gap after the piece said last.
+    EXPECT_LE(warning->at - before, 800) << "a warning waits only for the gap";
+    const auto rest =
+        std::find_if(warning, heard_.end(), [](const Heard& h) { return h.text.contains("on the board"); });
+    EXPECT_EQ(rest, heard_.end()) << "the warning came after the whole board: " << texts().join('|').toStdString();
+    // And the rest of the board follows it, until the cursor moves.
+    ASSERT_FALSE(hear(QStringLiteral("5 seconds.* Row 3:"), 8000).isEmpty()) << texts().join('|').toStdString();
+    key(Qt::Key_Right);
+    const std::size_t said = heard_.size();
+    QTest::qWait(2500);
+    EXPECT_EQ(texts().mid(static_cast<int>(said)).filter(QStringLiteral("on the board")).size(), 0)
+        << texts().join('|').toStdString();
+}
+
+// The help window lists every key for a screen reader beside its fixed texts, and Escape closes it.
+TEST_F(Window, theHelpWindowDescribesEveryKeyAndEscapeClosesIt)
+{
+    form_->createDialogs();
+    auto* help = form_->findChild<QDialog*>(QStringLiteral("Helpdialog"));
+    ASSERT_NE(help, nullptr);
+    const QString keys = QAccessible::queryAccessibleInterface(help)->text(QAccessible::Description);
+    for (const char* each : {"Arrow keys", "Space or Enter", "Home and End", "Page Up and Page Down", "O to",
+                             "1 to 16", "S: status", "L: the line", "B: the blocks", "Q: the coming", "R: say",
+                             "C: what changed", "F1"})
+        EXPECT_TRUE(keys.contains(QLatin1String(each))) << each << " in " << keys.toStdString();
+    form_->About1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_TRUE(help->isHidden());
 }
 
 // The new-high-score name field is named by its label, which is how a screen reader announces it.

@@ -358,6 +358,16 @@ private slots:
         QList<int> corner(8, Qt::Key_Left);
         corner << Qt::Key_Down << Qt::Key_Right << Qt::Key_Enter;
         QTest::newRow("round the corner and across, keypad Enter") << corner << QPoint(17, 1);
+        QTest::newRow("End") << QList<int>{Qt::Key_End, Qt::Key_Space} << QPoint(17, 0);
+        QTest::newRow("Page Down, Home") << QList<int>{Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Space} << QPoint(17, 0);
+        QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp, Qt::Key_Space} << QPoint(0, 8);
+        QTest::newRow("opposite") << QList<int>{Qt::Key_O, Qt::Key_Space} << QPoint(8, 17);
+        QTest::newRow("a number") << QList<int>{Qt::Key_3, Qt::Key_Space} << QPoint(3, 0);
+        QTest::newRow("0 alone is ten") << QList<int>{Qt::Key_0, Qt::Key_Space} << QPoint(10, 0);
+        QTest::newRow("a two-digit number") << QList<int>{Qt::Key_1, Qt::Key_4, Qt::Key_Space} << QPoint(14, 0);
+        QTest::newRow("no number above 16") << QList<int>{Qt::Key_1, Qt::Key_7, Qt::Key_Space} << QPoint(7, 0);
+        QTest::newRow("numbers on the side") << QList<int>{Qt::Key_PageDown, Qt::Key_1, Qt::Key_2, Qt::Key_Return}
+                                             << QPoint(17, 12);
     }
     // The keys go to the same press as the mouse: the launcher flashes and the block starts from it.
     void arrowsMoveTheRingCursorAndSpaceOrEnterFiresItsLauncher()
@@ -638,9 +648,11 @@ private slots:
         form_->game().state.Messagetimer = 63;
         int behindPlaytime = 0;
         Modalscript script;
-        script.then([](QDialog& box) {
+        QString told;
+        script.then([&told](QDialog& box) {
             auto* entry = box.findChild<QLineEdit*>("Nameentry");
             if (!entry) return false;
+            told = box.accessibleDescription();
             entry->setText(QString::fromUtf8("Zoë"));
             box.findChild<QPushButton*>("Button1")->click();
             return true;
@@ -656,6 +668,8 @@ private slots:
         QTRY_VERIFY(script.done());
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[0].kind, QStringLiteral("gyrell::TNewhigh"));
+        // Heard, not seen: the picture shows the score behind the dialog.
+        QCOMPARE(told, QStringLiteral("Your score of 1000 takes place 1 of 5 in the high scores."));
         QVERIFY(script.seen[1].text.startsWith("You have been playing the Gyrell for 0 hours, 0 minutes and "));
         QVERIFY2(behindPlaytime >= 10, qPrintable(QString::number(behindPlaytime)));
         QVERIFY(!form_->Timer1().isActive());

@@ -173,12 +173,15 @@ private slots:
         delete help;
     }
 
-    void escapeLeavesTheWindowOpen()
+    // Escape hides it like OK: a player who cannot see the button expects it of any dialog.
+    void escapeHidesTheWindow()
     {
         THelpdialog help(prefs);
         help.showHelp();
         QVERIFY(QTest::qWaitForWindowActive(&help));
         QTest::keyClick(&help, Qt::Key_Escape);
+        QVERIFY(help.isHidden());
+        help.showHelp();
         QVERIFY(help.isVisible());
     }
 };

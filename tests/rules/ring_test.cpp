@@ -2,9 +2,13 @@
 // The keyboard cursor's walk round the launcher ring, as key sequences from the starting launcher.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <deque>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "grid.h"
 #include "ring.h"
@@ -111,4 +115,93 @@ TEST(Ringcursor, EveryKeyFromEveryLauncherLandsOnALauncher)
                 EXPECT_TRUE(isBorder(to.column, to.row)) << c << "," << r << " key " << static_cast<int>(key);
             }
         }
+}
+
+TEST(Ringcursor, QuickAimKeysLeadToTheseLaunchers)
+{
+    struct Case {
+        Cellpos from;
+        Ringkey key;
+        Cellpos to;
+    };
+    const Case cases[] = {
+        {{7, 0}, Ringkey::Home, {0, 0}},         {{7, 0}, Ringkey::End, {17, 0}},
+        {{0, 5}, Ringkey::Home, {0, 0}},         {{0, 5}, Ringkey::End, {0, 17}},
+        {{17, 9}, Ringkey::End, {17, 17}},       {{3, 17}, Ringkey::Home, {0, 17}},
+        {{0, 0}, Ringkey::End, {17, 0}},         // a corner's side is its row
+        {{7, 0}, Ringkey::Pagedown, {17, 7}},    // Top 7, Right 7, Bottom 7, Left 7, Top 7
+        {{17, 7}, Ringkey::Pagedown, {7, 17}},   {{7, 17}, Ringkey::Pagedown, {0, 7}},
+        {{0, 7}, Ringkey::Pagedown, {7, 0}},     {{7, 0}, Ringkey::Pageup, {0, 7}},
+        {{17, 7}, Ringkey::Pageup, {7, 0}},
+        {{0, 0}, Ringkey::Pagedown, {17, 0}},    // corners go round the corners
+        {{17, 0}, Ringkey::Pagedown, {17, 17}},  {{17, 17}, Ringkey::Pagedown, {0, 17}},
+        {{0, 17}, Ringkey::Pagedown, {0, 0}},    {{0, 0}, Ringkey::Pageup, {0, 17}},
+        {{7, 0}, Ringkey::Opposite, {7, 17}},    {{0, 12}, Ringkey::Opposite, {17, 12}},
+        {{17, 0}, Ringkey::Opposite, {0, 17}},   {{0, 0}, Ringkey::Opposite, {17, 17}},
+    };
+    for (const auto& [from, key, to] : cases) {
+        const Cellpos at = Ringstep(from, key);
+        EXPECT_EQ(at, to) << "from (" << from.column << ", " << from.row << ") key " << static_cast<int>(key)
+                          << " gave (" << at.column << ", " << at.row << ")";
+    }
+}
+
+TEST(Ringcursor, NumbersJumpAlongTheCursorsSide)
+{
+    const std::tuple<Cellpos, int, Cellpos> cases[] = {
+        {{7, 0}, 1, {1, 0}},   {{7, 0}, 16, {16, 0}}, {{0, 0}, 5, {5, 0}},  {{17, 17}, 12, {12, 17}},
+        {{0, 3}, 9, {0, 9}},   {{17, 3}, 16, {17, 16}},
+        {{7, 0}, 0, {7, 0}},   {{7, 0}, 17, {7, 0}},  // no launcher has these numbers
+    };
+    for (const auto& [from, number, to] : cases) EXPECT_EQ(Ringnumber(from, number), to) << number;
+}
+
+namespace {
+
+// The fewest presses from every launcher to every other, averaged: a breadth-first search over the ring
+// with each key a press and each number as many presses as it has digits, but 10, which 0 alone types.
+double meanPresses(bool quickKeys)
+{
+    std::vector<Ringkey> keys{Ringkey::Left, Ringkey::Right, Ringkey::Up, Ringkey::Down};
+    if (quickKeys)
+        keys.insert(keys.end(), {Ringkey::Home, Ringkey::End, Ringkey::Pageup, Ringkey::Pagedown, Ringkey::Opposite});
+    long total = 0;
+    for (const Cellpos& start : launcherRing()) {
+        std::vector<int> presses(Ringlaunchers, -1);
+        std::deque<Cellpos> queue{start};
+        presses[static_cast<std::size_t>(launcherIndex(start))] = 0;
+        // Numbers cost two presses at most, so the queue is kept in order by the cost of each move.
+        std::vector<std::pair<Cellpos, int>> moves;
+        auto reach = [&](Cellpos to, int cost) {
+            int& known = presses[static_cast<std::size_t>(launcherIndex(to))];
+            if (known < 0 || cost < known) {
+                known = cost;
+                queue.push_back(to);
+            }
+        };
+        while (!queue.empty()) {
+            const Cellpos at = queue.front();
+            queue.pop_front();
+            const int here = presses[static_cast<std::size_t>(launcherIndex(at))];
+            for (Ringkey key : keys) reach(Ringstep(at, key), here + 1);
+            if (quickKeys)
+                for (int number = 1; number <= 16; ++number)
+                    reach(Ringnumber(at, number), here + (number <= 10 ? 1 : 2));
+        }
+        for (int p : presses) total += p;
+    }
+    return static_cast<double>(total) / (Ringlaunchers * (Ringlaunchers - 1));
+}
+
+}  // namespace
+
+// Aiming at a chosen launcher and firing must take few presses: the arrows alone need about eight and a
+// half on average, the quick-aim keys at most two and the press that fires.
+TEST(Ringcursor, TheQuickAimKeysAimAndFireAtAnyLauncherInThreePressesOnAverage)
+{
+    const double arrows = meanPresses(false);
+    const double quick = meanPresses(true);
+    std::printf("mean presses to aim: %.4f with the arrows, %.4f with the quick-aim keys\n", arrows, quick);
+    EXPECT_GT(arrows, 7.5);
+    EXPECT_LE(quick + 1, 3.0);
 }
