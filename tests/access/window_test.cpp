@@ -227,8 +227,11 @@ TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
     Game& game = form_->game();
     for (int r = Firstinterior; r <= Lastinterior; r += 2)
         for (int c = Firstinterior; c <= Lastinterior; c += 3) game.grid(c, r) = 1 + (c + r) % 6;
-    // Just above five seconds left, so that the next ticks cross the mark.
+    // Just above five seconds left, so that the next ticks cross the mark. However late a loaded machine lets
+    // the ticks run, no level box and no game over may open behind the test, which answers no box.
     game.state.Countdown = 5000 / 16 + 3;
+    game.state.Target = 1000000;
+    game.state.Blocksleft = 1000;
     key(Qt::Key_B);
     ASSERT_FALSE(hear(QStringLiteral("^Row 1:")).isEmpty()) << texts().join('|').toStdString();
     QTest::qWait(1600);

@@ -10,14 +10,15 @@ failedlog=Testing/Temporary/LastTestsFailed.log
 # The names in ctest's list of the last run's failures ("<number>:<name>" lines).
 failednames() { [ ! -f "$failedlog" ] || cut -d: -f2- "$failedlog"; }
 
+# A test that hangs ends after five minutes unless it asks for more, instead of holding the run for ctest's 25.
 rm -f "$failedlog"
-ctest --output-on-failure "$@" && exit 0
+ctest --output-on-failure --timeout 300 "$@" && exit 0
 first="$(failednames)"
 # No test failed, so ctest itself did (no tests, a bad argument): nothing to run again.
 [ -n "$first" ] || exit 1
 echo "== once more, alone: $(xargs <<<"$first")"
 status=0
-ctest --output-on-failure "$@" --rerun-failed -j 1 || status=$?
+ctest --output-on-failure --timeout 300 "$@" --rerun-failed -j 1 || status=$?
 again="$(failednames)"
 [ "$status" -ne 0 ] || again=""
 while read -r name; do
