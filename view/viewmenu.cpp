@@ -41,4 +41,6 @@ bool Viewmenu::fitScreen()
     return true;
 }
 
+void Viewmenu::holdZoom(bool held) { zoom_->setHeld(held); }
+
 }  // namespace gyrell

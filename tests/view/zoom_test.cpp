@@ -140,7 +140,7 @@ private slots:
         dir_.reset();
     }
 
-    void theViewMenuFollowsGameWithTheThreeZoomItems()
+    void theViewMenuFollowsGameWithTheZoomItemsAndFullScreen()
     {
         startWindow();
         const QList<QAction*> menus = form_->menuBar()->actions();
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(menus[0]->menu()->actions().size(), 4);
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
         const QList<QAction*> items = menus[1]->menu()->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->text(), QStringLiteral("Colour &symbols"));
         QCOMPARE(items[1]->text(), QStringLiteral("Zoom &In"));
         QCOMPARE(items[1]->shortcuts(),
@@ -157,6 +157,10 @@ private slots:
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(items[3]->text(), QStringLiteral("&Actual Size"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(items[4]->text(), QStringLiteral("&Full Screen"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(items[4]->isCheckable());
+        QVERIFY(!items[4]->isChecked());
     }
 
     void theStepsGoAsFarAsTheAreaAllows()

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole screen: the whole-cell factor for each screen, full screen and the maximised window drawing the
+// picture at it, centred, with presses and the ring cursor following, and the way back to the window as it was.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <memory>
+
+#include "drawscreen.h"
+#include "fullscreen.h"
+#include "gyrellform.h"
+#include "mainpic.h"
+#include "ring.h"
+#include "scale.h"
+#include "testingform.h"
+#include "viewsettings.h"
+
+using namespace gyrell;
+using gyrell::testing::Testingform;
+
+namespace {
+
+const char* const Soundfiles[] = {"Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"};
+
+QAction* viewItem(QMainWindow& window, const QString& text)
+{
+    for (QAction* item : window.menuBar()->actions().at(1)->menu()->actions())
+        if (item->text() == text) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+class FullscreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString home_;
+    std::unique_ptr<Testingform> form_;
+
+    void startWindow()
+    {
+        form_ = std::make_unique<Testingform>();
+        form_->Startoperations();
+        form_->createDialogs();
+        form_->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->setTimerEnabled(false);
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    // The picture stands at the fit's place on the stage, drawn at its factor as a Playfield of that scale
+    // draws the game; a press at a launcher's centre fires it and the ring cursor rings a launcher's cell.
+    void checkShownAt(const Wholefit& fit, QPoint stageOrigin)
+    {
+        Mainpic& pic = form_->mainpic();
+        const qreal ratio = pic.devicePixelRatioF();
+        const Scale scale(fit.factor);
+        QCOMPARE(pic.scale().cell(), fit.cell);
+        QCOMPARE(pic.picture().size(), fit.picture);
+        // Widgets stand on whole widget pixels: on a scaled screen the centre may be a screen pixel off.
+        const QPointF place = QPointF(pic.mapTo(form_.get(), QPoint(0, 0))) * ratio - QPointF(stageOrigin + fit.offset);
+        QVERIFY2(std::abs(place.x()) < ratio && std::abs(place.y()) < ratio, qPrintable(QString("%1,%2").arg(place.x()).arg(place.y())));
+        if (ratio == 1) QCOMPARE(place, QPointF(0, 0));
+        form_->drawScreen(form_->game().grid, form_->game().state);
+        Playfield field(scale);
+        field.Drawscreen(form_->game().grid, form_->game().state, form_->prefs());
+        QCOMPARE(pic.picture(), field.image());
+
+        Game& game = form_->game();
+        const QPoint launcher(0, 6);
+        const QRect cell = scale.cellRect(launcher.x(), launcher.y());
+        const QPoint at = pic.mapTo(form_.get(), (QPointF(cell.center()) / ratio).toPoint());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(game.grid(launcher.x(), launcher.y()), Code::Flash1);
+        QCOMPARE(QPoint(game.state.Flightcolumn, game.state.Flightrow), launcher);
+
+        key(Qt::Key_Right);
+        bool onALauncher = false;
+        for (const Cellpos ring : launcherRing()) onALauncher |= scale.cellRect(ring.column, ring.row) == pic.outline();
+        QVERIFY(onALauncher);
+    }
+
+private slots:
+    void init()
+    {
+        home_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        for (const char* name : Soundfiles)
+            QVERIFY(QFile::copy(QStringLiteral(GYRELL_SOUND_DIR "/") + name, dir_->filePath(name)));
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        Prefsdata prefs;
+        Defaultprefs(prefs);
+        QFile out(dir_->filePath("gyrell.cfg"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
+        out.close();
+        qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    // The largest cell of whole pixels whose picture (32 by 20 pixels a cell) fits, centred; never below 1.
+    void theFactorIsTheLargestWholeCellThatFits_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("1280x800 edge to edge") << QSize(1280, 800) << 40 << QPoint(0, 0);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 54 << QPoint(96, 0);
+        QTest::newRow("1920x1200") << QSize(1920, 1200) << 60 << QPoint(0, 0);
+        QTest::newRow("1366x768") << QSize(1366, 768) << 38 << QPoint(75, 4);
+        QTest::newRow("1024x768 narrow") << QSize(1024, 768) << 32 << QPoint(0, 64);
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 72 << QPoint(128, 0);
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 108 << QPoint(192, 0);
+        QTest::newRow("one pixel short of 2x") << QSize(1279, 800) << 39 << QPoint(15, 10);
+        QTest::newRow("maximised on 1280x800") << QSize(1280, 745) << 37 << QPoint(48, 2);
+        QTest::newRow("the game's own size") << QSize(640, 400) << 20 << QPoint(0, 0);
+        QTest::newRow("smaller than the game") << QSize(600, 300) << 20 << QPoint(0, 0);
+    }
+    void theFactorIsTheLargestWholeCellThatFits()
+    {
+        QFETCH(QSize, area);
+        QFETCH(int, cell);
+        QFETCH(QPoint, offset);
+        const Wholefit fit = wholeCellFit(area);
+        QCOMPARE(fit.cell, cell);
+        QCOMPARE(fit.factor, cell / 20.0);
+        QCOMPARE(Scale(fit.factor).cell(), cell);
+        QCOMPARE(fit.picture, QSize(32 * cell, 20 * cell));
+        QCOMPARE(fit.offset, offset);
+    }
+
+    // F11 fills the screen at the whole-cell factor with the menu bar hidden, the game's shortcuts still
+    // working; Escape gives back the window's geometry and zoom exactly, and the zoom kept is the window's.
+    void fullScreenFillsTheScreenAndEscapeGivesTheWindowBack()
+    {
+        startWindow();
+        key(Qt::Key_Equal, Qt::ControlModifier);
+        const QRect before = form_->geometry();
+        const QSize pictureBefore = form_->mainpic().size();
+        QAction* full = viewItem(*form_, QStringLiteral("&Full Screen"));
+        QVERIFY(full);
+
+        key(Qt::Key_F11);
+        QTRY_VERIFY(form_->isFullScreen());
+        QTRY_COMPARE(form_->size(), form_->screen()->geometry().size());
+        QVERIFY(full->isChecked());
+        QVERIFY(!form_->menuBar()->isVisible());
+        const qreal ratio = form_->mainpic().devicePixelRatioF();
+        QTRY_COMPARE(form_->mainpic().picture().size(), wholeCellFit(form_->size() * ratio).picture);
+        checkShownAt(wholeCellFit(form_->size() * ratio), QPoint(0, 0));
+
+        // The zoom waits; a View and a Game shortcut still work behind the hidden bar.
+        key(Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form_->mainpic().picture().size(), wholeCellFit(form_->size() * ratio).picture);
+        QAction* symbols = viewItem(*form_, QStringLiteral("Colour &symbols"));
+        key(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(symbols->isChecked());
+        key(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!symbols->isChecked());
+
+        // The top edge brings the bar, over the picture, which stays where it is; leaving it takes it away.
+        const QPoint picturePlace = form_->mainpic().mapTo(form_.get(), QPoint(0, 0));
+        QTest::mouseMove(form_->windowHandle(), QPoint(300, 0));
+        QTRY_VERIFY(form_->menuBar()->isVisible());
+        QTRY_COMPARE(form_->mainpic().mapTo(form_.get(), QPoint(0, 0)), picturePlace);
+        QCOMPARE(form_->mainpic().picture().size(), wholeCellFit(form_->size() * ratio).picture);
+        QTest::mouseMove(form_->windowHandle(), QPoint(300, 300));
+        QTRY_VERIFY(!form_->menuBar()->isVisible());
+
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!form_->isFullScreen());
+        QVERIFY(!full->isChecked());
+        QVERIFY(form_->menuBar()->isVisible());
+        QTRY_COMPARE(form_->geometry(), before);
+        QCOMPARE(form_->mainpic().size(), pictureBefore);
+        QCOMPARE(form_->mainpic().pos(), QPoint(0, 0));
+        QCOMPARE(form_->mainpic().picture().size(), Scale(1.25 * ratio).pictureSize());
+        QCOMPARE(loadViewsettings().zoomPercent, 125);
+
+        // In a window Escape leaves it as it is; F11 goes in and out once more.
+        key(Qt::Key_Escape);
+        QVERIFY(!form_->isFullScreen());
+        key(Qt::Key_F11);
+        QTRY_VERIFY(form_->isFullScreen());
+        key(Qt::Key_F11);
+        QTRY_VERIFY(!form_->isFullScreen());
+        QTRY_COMPARE(form_->geometry(), before);
+    }
+
+    // Maximised, the picture takes the whole-cell factor of the client area, centred under the menu bar,
+    // and the zoom steps wait until the window is plain again.
+    void aMaximisedWindowShowsTheLargestWholeCellPictureCentred()
+    {
+        startWindow();
+        const QRect before = form_->geometry();
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        QTRY_VERIFY(form_->size().width() > before.width());
+        const qreal ratio = form_->mainpic().devicePixelRatioF();
+        QWidget* frame = form_->centralWidget();
+        QTRY_COMPARE(form_->mainpic().picture().size(), wholeCellFit(frame->size() * ratio).picture);
+        QAction* zoomIn = viewItem(*form_, QStringLiteral("Zoom &In"));
+        key(Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(loadViewsettings().zoomPercent, 100);
+        QVERIFY(!zoomIn->isEnabled() || form_->mainpic().picture().size() == wholeCellFit(frame->size() * ratio).picture);
+        checkShownAt(wholeCellFit(frame->size() * ratio), frame->mapTo(form_.get(), QPoint(0, 0)) * ratio);
+
+        form_->showNormal();
+        QTRY_VERIFY(!form_->isMaximized());
+        QTRY_COMPARE(form_->mainpic().size(), QSize(640, 400));
+        QTRY_COMPARE(form_->size(), before.size());
+    }
+};
+
+QTEST_MAIN(FullscreenTest)
+#include "fullscreen_test.moc"
