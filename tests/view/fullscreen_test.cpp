@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "art.h"
 #include "drawscreen.h"
 #include "fullscreen.h"
 #include "gyrellform.h"
@@ -34,6 +36,29 @@ QAction* viewItem(QMainWindow& window, const QString& text)
     for (QAction* item : window.menuBar()->actions().at(1)->menu()->actions())
         if (item->text() == text) return item;
     return nullptr;
+}
+
+// Runs a tool of the X session (xdotool, import); true when it ended well.
+bool tool(const QString& program, const QStringList& arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+// The whole screen as the X server holds it.
+QImage rootShot(const QString& path)
+{
+    if (!tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path})) return {};
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether two pictures hold the same colours, pixel for pixel (a screenshot has no alpha to compare).
+bool sameColours(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) ^ b.pixel(x, y)) & 0xffffff) return false;
+    return true;
 }
 
 }  // namespace
@@ -230,6 +255,71 @@ private slots:
         QTRY_VERIFY(!form_->isMaximized());
         QTRY_COMPARE(form_->mainpic().size(), QSize(640, 400));
         QTRY_COMPARE(form_->size(), before.size());
+    }
+
+    // On an X server with a window manager (fullscreen_x11.sh runs it on screens of several sizes): the
+    // screen holds the picture at the whole-cell factor pixel for pixel, centred in the frame's blue, a click
+    // at a cell's centre fires that launcher, and Escape gives back the framed window where it stood.
+    void onTheXServerFullScreenIsTheWholeCellPictureCentred()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) QSKIP("needs an X server (fullscreen_x11.sh)");
+        startWindow();
+        // Placed by the window manager, which has framed it by now.
+        QTRY_VERIFY(form_->windowHandle()->frameMargins().top() > 0);
+        QTest::qWait(300);
+        const QRect before = form_->geometry();
+        const QRect frameBefore = form_->frameGeometry();
+
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F11")}));
+        QTRY_VERIFY(form_->isFullScreen());
+        const QSize screen = form_->screen()->geometry().size();
+        QTRY_COMPARE(form_->geometry(), QRect(QPoint(0, 0), screen));
+        const Wholefit fit = wholeCellFit(screen);
+        QTRY_COMPARE(form_->mainpic().picture().size(), fit.picture);
+        QTRY_COMPARE(form_->mainpic().mapToGlobal(QPoint(0, 0)), fit.offset);
+        QTRY_VERIFY(!form_->menuBar()->isVisible());
+
+        // The screen: the picture the game draws at that factor, the rest blue.
+        form_->drawScreen(form_->game().grid, form_->game().state);
+        Playfield field{Scale(fit.factor)};
+        field.Drawscreen(form_->game().grid, form_->game().state, form_->prefs());
+        QCOMPARE(form_->mainpic().picture(), field.image());
+        const QImage expected = field.image().convertToFormat(QImage::Format_RGB32);
+        const QString name = QStringLiteral("fullscreen-%1x%2").arg(screen.width()).arg(screen.height());
+        const QDir shots(qEnvironmentVariable("FULLSCREEN_SHOTS", QDir::tempPath()));
+        QImage shot;
+        for (int tries = 0; tries < 10; ++tries) {
+            QTest::qWait(200);
+            shot = rootShot(shots.filePath(name + QStringLiteral(".png")));
+            if (sameColours(shot.copy(QRect(fit.offset, fit.picture)), expected)) break;
+        }
+        QCOMPARE(shot.size(), screen);
+        if (!sameColours(shot.copy(QRect(fit.offset, fit.picture)), expected)) {
+            expected.save(shots.filePath(name + QStringLiteral("-expected.png")));
+            QFAIL(qPrintable(QStringLiteral("the screen differs from the picture; see %1").arg(shots.path())));
+        }
+        const QRgb blue = art::toQRgb(art::Frameblue) | 0xff000000;
+        for (const QPoint margin : {QPoint(0, 0), QPoint(screen.width() - 1, screen.height() - 1),
+                                    QPoint(fit.offset.x() - 1, screen.height() / 2),
+                                    QPoint(fit.offset.x() + fit.picture.width(), screen.height() / 2)})
+            if (!QRect(fit.offset, fit.picture).contains(margin) && QRect(QPoint(0, 0), screen).contains(margin))
+                QCOMPARE(shot.pixel(margin) | 0xff000000, blue);
+
+        // A real click at a launcher's centre on the screen.
+        const QPoint launcher(0, 6);
+        const QPoint centre = fit.offset + Scale(fit.factor).cellRect(launcher.x(), launcher.y()).center();
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                                 QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_COMPARE(form_->game().grid(launcher.x(), launcher.y()), Code::Flash1);
+        QCOMPARE(QPoint(form_->game().state.Flightcolumn, form_->game().state.Flightrow), launcher);
+
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.width() / 2),
+                                                 QString::number(screen.height() / 2), QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!form_->isFullScreen());
+        QTRY_COMPARE(form_->geometry(), before);
+        QTRY_COMPARE(form_->frameGeometry(), frameBefore);
+        QCOMPARE(form_->mainpic().size(), QSize(640, 400));
+        QCOMPARE(form_->mainpic().picture().size(), QSize(640, 400));
     }
 };
 
