@@ -141,6 +141,7 @@ void Fullscreen::enter()
     on_ = true;
     stateBefore_ = window_.windowState();
     before_ = window_.geometry();
+    pointer_ = QCursor::pos();
     // A hidden menu bar's shortcuts do not fire; the window's own do.
     window_.addActions(menuActions());
     revealMenu(false);
@@ -187,12 +188,12 @@ bool Fullscreen::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != &window_) return false;
     switch (event->type()) {
     case QEvent::MouseMove: {
-        const QPoint pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        const QPoint at = window_.mapFromGlobal(pointer);
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const QPoint at = window_.mapFromGlobal(pointer_);
         if (at.y() <= 0)
             revealMenu(true);
         else if (at.y() >= bar_->height())
-            hideMenuUnlessUsed(pointer);
+            hideMenuUnlessUsed(pointer_);
         break;
     }
     case QEvent::ShortcutOverride:
@@ -202,7 +203,7 @@ bool Fullscreen::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut:
         if (watched == bar_)
-            QMetaObject::invokeMethod(this, [this] { hideMenuUnlessUsed(QCursor::pos()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { hideMenuUnlessUsed(pointer_); }, Qt::QueuedConnection);
         break;
     default:
         break;

@@ -92,6 +92,7 @@ private:
     QMenuBar* bar_;   // the window's; asked once, since a window on its way out has no layout to ask
     QAction* escape_;
     bool on_ = false;
+    QPoint pointer_;   // global, as of the last move over the window
     QRect before_;
     Qt::WindowStates stateBefore_;
 };

@@ -19,6 +19,7 @@
 #include "fullscreen.h"
 #include "gyrellform.h"
 #include "mainpic.h"
+#include "modaldriver.h"
 #include "ring.h"
 #include "scale.h"
 #include "testingform.h"
@@ -212,6 +213,13 @@ private slots:
         QCOMPARE(form_->mainpic().picture().size(), wholeCellFit(form_->size() * ratio).picture);
         QTest::mouseMove(form_->windowHandle(), QPoint(300, 300));
         QTRY_VERIFY(!form_->menuBar()->isVisible());
+        // Alt brings it with the keyboard in it; Escape takes the keyboard back, and the bar goes, full screen stays.
+        key(Qt::Key_Alt);
+        QTRY_VERIFY(form_->menuBar()->isVisible());
+        QTRY_VERIFY(form_->menuBar()->hasFocus());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!form_->menuBar()->isVisible());
+        QVERIFY(form_->isFullScreen());
 
         key(Qt::Key_Escape);
         QTRY_VERIFY(!form_->isFullScreen());
@@ -250,6 +258,30 @@ private slots:
         QCOMPARE(loadViewsettings().zoomPercent, 100);
         QVERIFY(!zoomIn->isEnabled() || form_->mainpic().picture().size() == wholeCellFit(frame->size() * ratio).picture);
         checkShownAt(wholeCellFit(frame->size() * ratio), frame->mapTo(form_.get(), QPoint(0, 0)) * ratio);
+
+        // The level box stands 100 picture pixels right of the picture's left edge, at the picture's zoom.
+        Game& game = form_->game();
+        game.grid = Grid::fromPicture(
+            "................\n..111...........\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n................\n................\n................\n................\n"
+            "................\n");
+        game.state.Target = 3;
+        game.state.Blocksleft = 20;
+        QPoint at;
+        gyrell::testing::Modalscript script;
+        script.then([&](QDialog& box) {
+            at = box.windowHandle()->framePosition();
+            return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
+        });
+        form_->setTimerEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
+        form_->setTimerEnabled(false);
+        QCOMPARE(game.state.Level, 2);
+        const int left = form_->mainpic().mapTo(form_.get(), QPoint(0, 0)).x();
+        QVERIFY(left > 0);
+        QCOMPARE(at, form_->windowHandle()->framePosition() +
+                         QPoint(left + qRound(100 * form_->mainpic().zoom()), 0));
 
         form_->showNormal();
         QTRY_VERIFY(!form_->isMaximized());
@@ -320,6 +352,15 @@ private slots:
         QTRY_COMPARE(form_->frameGeometry(), frameBefore);
         QCOMPARE(form_->mainpic().size(), QSize(640, 400));
         QCOMPARE(form_->mainpic().picture().size(), QSize(640, 400));
+
+        // The window manager maximises it: the client area's whole-cell picture, and back as it was.
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        QTRY_VERIFY(form_->width() > before.width());
+        QTRY_COMPARE(form_->mainpic().picture().size(), wholeCellFit(form_->centralWidget()->size()).picture);
+        form_->showNormal();
+        QTRY_COMPARE(form_->geometry(), before);
+        QTRY_COMPARE(form_->mainpic().picture().size(), QSize(640, 400));
     }
 };
 
