@@ -23,14 +23,13 @@
 #include "ring.h"
 #include "scale.h"
 #include "testingform.h"
+#include "windowfixture.h"
 #include "viewsettings.h"
 
 using namespace gyrell;
 using gyrell::testing::Testingform;
 
 namespace {
-
-const char* const Soundfiles[] = {"Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"};
 
 QAction* viewItem(QMainWindow& window, const QString& text)
 {
@@ -64,29 +63,8 @@ bool sameColours(const QImage& a, const QImage& b)
 
 }  // namespace
 
-class FullscreenTest : public QObject {
+class FullscreenTest : public gyrell::testing::Windowfixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString home_;
-    std::unique_ptr<Testingform> form_;
-
-    void startWindow()
-    {
-        form_ = std::make_unique<Testingform>();
-        form_->Startoperations();
-        form_->createDialogs();
-        form_->showCentred();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        form_->setTimerEnabled(false);
-    }
-
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
-    }
 
     // The picture stands at the fit's place on the stage, drawn at its factor as a Playfield of that scale
     // draws the game; a press at a launcher's centre fires it and the ring cursor rings a launcher's cell.
@@ -114,36 +92,15 @@ class FullscreenTest : public QObject {
         QCOMPARE(game.grid(launcher.x(), launcher.y()), Code::Flash1);
         QCOMPARE(QPoint(game.state.Flightcolumn, game.state.Flightrow), launcher);
 
-        key(Qt::Key_Right);
+        key(Qt::Key_Right, Qt::NoModifier);
         bool onALauncher = false;
         for (const Cellpos ring : launcherRing()) onALauncher |= scale.cellRect(ring.column, ring.row) == pic.outline();
         QVERIFY(onALauncher);
     }
 
 private slots:
-    void init()
-    {
-        home_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        for (const char* name : Soundfiles)
-            QVERIFY(QFile::copy(QStringLiteral(GYRELL_SOUND_DIR "/") + name, dir_->filePath(name)));
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        Prefsdata prefs;
-        Defaultprefs(prefs);
-        QFile out(dir_->filePath("gyrell.cfg"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
-        out.close();
-        qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toLocal8Bit());
-    }
-
-    void cleanup()
-    {
-        form_.reset();
-        QDir::setCurrent(home_);
-        dir_.reset();
-    }
+    void init() { makeFolder(); }
+    void cleanup() { removeFolder(); }
 
     // The largest cell of whole pixels whose picture (32 by 20 pixels a cell) fits, centred; never below 1.
     void theFactorIsTheLargestWholeCellThatFits_data()
@@ -187,7 +144,7 @@ private slots:
         QAction* full = viewItem(*form_, QStringLiteral("&Full Screen"));
         QVERIFY(full);
 
-        key(Qt::Key_F11);
+        key(Qt::Key_F11, Qt::NoModifier);
         QTRY_VERIFY(form_->isFullScreen());
         QTRY_COMPARE(form_->size(), form_->screen()->geometry().size());
         QVERIFY(full->isChecked());
@@ -214,14 +171,14 @@ private slots:
         QTest::mouseMove(form_->windowHandle(), QPoint(300, 300));
         QTRY_VERIFY(!form_->menuBar()->isVisible());
         // Alt brings it with the keyboard in it; Escape takes the keyboard back, and the bar goes, full screen stays.
-        key(Qt::Key_Alt);
+        key(Qt::Key_Alt, Qt::NoModifier);
         QTRY_VERIFY(form_->menuBar()->isVisible());
         QTRY_VERIFY(form_->menuBar()->hasFocus());
-        key(Qt::Key_Escape);
+        key(Qt::Key_Escape, Qt::NoModifier);
         QTRY_VERIFY(!form_->menuBar()->isVisible());
         QVERIFY(form_->isFullScreen());
 
-        key(Qt::Key_Escape);
+        key(Qt::Key_Escape, Qt::NoModifier);
         QTRY_VERIFY(!form_->isFullScreen());
         QVERIFY(!full->isChecked());
         QVERIFY(form_->menuBar()->isVisible());
@@ -232,11 +189,11 @@ private slots:
         QCOMPARE(loadViewsettings().zoomPercent, 125);
 
         // In a window Escape leaves it as it is; F11 goes in and out once more.
-        key(Qt::Key_Escape);
+        key(Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(!form_->isFullScreen());
-        key(Qt::Key_F11);
+        key(Qt::Key_F11, Qt::NoModifier);
         QTRY_VERIFY(form_->isFullScreen());
-        key(Qt::Key_F11);
+        key(Qt::Key_F11, Qt::NoModifier);
         QTRY_VERIFY(!form_->isFullScreen());
         QTRY_COMPARE(form_->geometry(), before);
     }
@@ -260,24 +217,8 @@ private slots:
         checkShownAt(wholeCellFit(frame->size() * ratio), frame->mapTo(form_.get(), QPoint(0, 0)) * ratio);
 
         // The level box stands 100 picture pixels right of the picture's left edge, at the picture's zoom.
-        Game& game = form_->game();
-        game.grid = Grid::fromPicture(
-            "................\n..111...........\n................\n................\n................\n"
-            "................\n................\n................\n................\n................\n"
-            "................\n................\n................\n................\n................\n"
-            "................\n");
-        game.state.Target = 3;
-        game.state.Blocksleft = 20;
-        QPoint at;
-        gyrell::testing::Modalscript script;
-        script.then([&](QDialog& box) {
-            at = box.windowHandle()->framePosition();
-            return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
-        });
-        form_->setTimerEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
-        form_->setTimerEnabled(false);
-        QCOMPARE(game.state.Level, 2);
+        const QPoint at = levelBoxPlace();
+        QCOMPARE(form_->game().state.Level, 2);
         const int left = form_->mainpic().mapTo(form_.get(), QPoint(0, 0)).x();
         QVERIFY(left > 0);
         QCOMPARE(at, form_->windowHandle()->framePosition() +
