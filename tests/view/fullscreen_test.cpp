@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole screen: the whole-cell factor for each screen, full screen and the maximised window drawing the
 // picture at it, centred, with presses and the ring cursor following, and the way back to the window as it was.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,16 @@ class FullscreenTest : public gyrell::testing::Windowfixture {
         const QPoint launcher(0, 6);
         const QRect cell = scale.cellRect(launcher.x(), launcher.y());
         const QPoint at = pic.mapTo(form_.get(), (QPointF(cell.center()) / ratio).toPoint());
+        // Where an assistive technology finds that launcher: the same cell on the screen, as near as the
+        // extents' own rounding from picture pixels comes (a pixel, as in a zoomed window).
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&pic);
+        QVERIFY(board);
+        const QRect extent = board->child(1 + launcherIndex({launcher.x(), launcher.y()}))->rect();
+        const QRectF drawn(QPointF(pic.mapToGlobal(QPoint(0, 0))) + QPointF(cell.topLeft()) / ratio, QSizeF(cell.size()) / ratio);
+        QVERIFY2(std::abs(extent.left() - drawn.left()) <= 1 && std::abs(extent.top() - drawn.top()) <= 1 &&
+                     std::abs(extent.right() + 1 - drawn.right()) <= 1 && std::abs(extent.bottom() + 1 - drawn.bottom()) <= 1,
+                 qPrintable(QString("%1,%2 %3x%4").arg(extent.x()).arg(extent.y()).arg(extent.width()).arg(extent.height())));
+
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(game.grid(launcher.x(), launcher.y()), Code::Flash1);
         QCOMPARE(QPoint(game.state.Flightcolumn, game.state.Flightrow), launcher);
