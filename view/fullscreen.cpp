@@ -201,6 +201,11 @@ bool Fullscreen::eventFilter(QObject* watched, QEvent* event)
         // Shown before the menu bar sees the Alt, so that it takes the keyboard as it does in a window.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) revealMenu(true);
         break;
+    case QEvent::WindowStateChange:
+        // The window manager took full screen away by itself: the window comes back all the same.
+        if (watched == &window_ && !(window_.windowState() & Qt::WindowFullScreen))
+            QMetaObject::invokeMethod(this, &Fullscreen::leave, Qt::QueuedConnection);
+        break;
     case QEvent::FocusOut:
         if (watched == bar_)
             QMetaObject::invokeMethod(this, [this] { hideMenuUnlessUsed(pointer_); }, Qt::QueuedConnection);

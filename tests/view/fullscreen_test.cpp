@@ -207,6 +207,15 @@ private slots:
         key(Qt::Key_F11, Qt::NoModifier);
         QTRY_VERIFY(!form_->isFullScreen());
         QTRY_COMPARE(form_->geometry(), before);
+
+        // Full screen taken away by the window manager gives the window back just the same.
+        key(Qt::Key_F11, Qt::NoModifier);
+        QTRY_COMPARE(form_->size(), form_->screen()->geometry().size());
+        form_->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!full->isChecked());
+        QVERIFY(form_->menuBar()->isVisible());
+        QTRY_COMPARE(form_->geometry(), before);
+        QCOMPARE(form_->mainpic().size(), pictureBefore);
     }
 
     // Maximised, the picture takes the whole-cell factor of the client area, centred under the menu bar,
