@@ -16,6 +16,7 @@
 #include "codepage.h"
 #include "drawscreen.h"
 #include "fixedsize.h"
+#include "fullscreen.h"
 #include "gamefont.h"
 #include "geometry.h"
 #include "gyrellhigh.h"
@@ -58,7 +59,7 @@ constexpr int Digitmilliseconds = 1000;
 TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       session_(game_, *this, *this, fileops),
       game_(session_.prefs(), *this, random_),
       sound_(std::make_unique<Soundboard>(Directoryreader{}, tuneCacheFolder()))
@@ -77,7 +78,8 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     viewmenu_ = new Viewmenu(*this);
     playfield_ = std::make_unique<Playfield>(Scale(viewmenu_->zoomPercent() / 100.0 * devicePixelRatioF()));
     mainpic_ = new Mainpic(playfield_->image(), this);
-    setCentralWidget(mainpic_);
+    frame_ = new Pictureframe(*mainpic_, this);
+    setCentralWidget(frame_);
     connect(mainpic_, &Mainpic::pressed, this, [this](QPoint pixel) {
         showRingCursor(false);
         game_.pressLauncher(pictureCell(pixel.x(), pixel.y()));
@@ -96,9 +98,10 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         clock_.wake();
     });
     connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
+    connect(frame_, &Pictureframe::stageResized, this, &TGyrellform::applyScale);
     createMenu();
-    // The client area is the picture, no more and no less.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area is the picture at least; a plain window takes the picture's size at every zoom step.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     applyScale();
     if (viewmenu_->fitScreen()) applyScale();
 
@@ -119,7 +122,17 @@ void TGyrellform::createMenu()
     About1 = game->addAction(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), this, &TGyrellform::About1Click);
     Quit1 = game->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                             &TGyrellform::Quit1Click);
-    viewmenu_->fill(*menuBar()->addMenu(QStringLiteral("&View")));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    viewmenu_->fill(*view);
+    fullscreen_ = new Fullscreen(*this, *frame_, *view);
+    connect(fullscreen_, &Fullscreen::changed, this, [this](bool on) {
+        applyScale();
+        // Back to the plain window's size before its geometry from before comes back.
+        if (!on && !isMaximized()) {
+            layout()->activate();
+            adjustSize();
+        }
+    });
     if (viewmenu_->colourSymbols()) playfield_->setColourSymbols(true);
     connect(viewmenu_, &Viewmenu::colourSymbolsChanged, this, [this](bool on) {
         playfield_->setColourSymbols(on);
@@ -133,14 +146,23 @@ void TGyrellform::setZoom()
     applyScale();
     if (isVisible()) {
         layout()->activate();
+        adjustSize();
         centreOnScreen(*this);
     }
 }
 
 void TGyrellform::applyScale()
 {
-    const double zoom = viewmenu_->zoomPercent() / 100.0;
-    const Scale scale(zoom * mainpic_->devicePixelRatioF());
+    const qreal ratio = mainpic_->devicePixelRatioF();
+    double zoom = viewmenu_->zoomPercent() / 100.0;
+    Scale scale(zoom * ratio);
+    const bool whole = isMaximized() || isFullScreen();
+    viewmenu_->holdZoom(whole);
+    if (whole) {
+        const Wholefit fit = wholeCellFit(frame_->stage().size() * ratio);
+        scale = Scale(fit.factor);
+        zoom = fit.factor / ratio;
+    }
     if (!(scale == playfield_->scale())) {
         playfield_->setScale(scale);
         // The game as it stands, at once: the timer may rest. Before the first step the splash stays.
@@ -149,6 +171,7 @@ void TGyrellform::applyScale()
     if (scale == mainpic_->scale() && zoom == mainpic_->zoom() && mainpic_->shown().size() == playfield_->image().size())
         return;
     mainpic_->setScale(scale, zoom);
+    frame_->pictureResized();
     if (cursorShown_) showRingCursor(true);
 }
 
@@ -173,7 +196,6 @@ void TGyrellform::showCentred()
 {
     ensurePolished();
     adjustSize();
-    keepFixedSize(*this);
     centreOnScreen(*this);
     show();
 }
@@ -289,8 +311,9 @@ void TGyrellform::showLevelMessage(const std::string& text)
 {
     if (session_.ended()) return;
     // Left + 100, Top of the main window's frame; the 100 is a distance on the playfield, so it grows with
-    // the zoom.
-    const QPoint right(static_cast<int>(std::lround(100 * viewmenu_->zoomPercent() / 100.0)), 0);
+    // the zoom and starts where the picture does.
+    const int left = mainpic_->mapTo(this, QPoint(0, 0)).x();
+    const QPoint right(left + static_cast<int>(std::lround(100 * mainpic_->zoom())), 0);
     showInformationAt(this, QString::fromStdString(text), besideFrame(*this, right));
 }
 

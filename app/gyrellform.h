@@ -20,7 +20,9 @@ class QMenu;
 namespace gyrell {
 
 class Accessibleboard;
+class Fullscreen;
 class Mainpic;
+class Pictureframe;
 class Playfield;
 class Soundboard;
 class TPreferencesdialog;
@@ -94,8 +96,9 @@ private:
     void pressCursor();
     void moveCursor(Cellpos to);
     void showRingCursor(bool shown);
-    // The window's size in percent of the game's own, as the View menu's zoom sets it; the picture is drawn
-    // anew at that size times the screen's pixel ratio.
+    // The window's size in percent of the game's own, as the View menu's zoom sets it, or in a maximised or
+    // full-screen window the whole-cell factor that fills it; the picture is drawn anew at that size times
+    // the screen's pixel ratio.
     void applyScale();
     void setZoom();
     void finish();
@@ -110,6 +113,8 @@ private:
     std::unique_ptr<Playfield> playfield_;
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
+    Pictureframe* frame_;   // the central widget: the picture centred in the frame's blue
+    Fullscreen* fullscreen_ = nullptr;
     std::unique_ptr<Accessibleboard> access_;
     TPreferencesdialog* Preferencesdialog = nullptr;
     TNewhigh* Newhigh = nullptr;

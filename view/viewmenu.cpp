@@ -40,7 +40,9 @@ void Viewmenu::followScreen(QWindow& window)
 
 void Viewmenu::refit()
 {
-    // Unsaved, as at the start: back on the bigger screen, the next run has the player's own zoom again.
+    // Unsaved, as at the start: back on the bigger screen, the next run has the player's own zoom again. The
+    // whole screen picks its own factor.
+    if (window_.isFullScreen() || window_.isMaximized()) return;
     if (fitScreen()) emit zoomChanged(view_.zoomPercent);
 }
 
@@ -72,5 +74,7 @@ bool Viewmenu::fitScreen()
     zoom_->setPercent(largest);
     return true;
 }
+
+void Viewmenu::holdZoom(bool held) { zoom_->setHeld(held); }
 
 }  // namespace gyrell

@@ -28,6 +28,8 @@ public:
     void fill(QMenu& menu);
     // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
     bool fitScreen();
+    // The zoom steps wait while the window is maximised or full screen; the zoom kept is the plain window's.
+    void holdZoom(bool held);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

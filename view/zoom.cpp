@@ -73,20 +73,27 @@ int Zoom::largestStep() const
 void Zoom::setPercent(int percent)
 {
     percent_ = percent;
-    zoomOut->setEnabled(percent_ > Steps.front());
+    zoomOut->setEnabled(!held_ && percent_ > Steps.front());
+}
+
+void Zoom::setHeld(bool held)
+{
+    held_ = held;
+    updateActions();
 }
 
 void Zoom::go(int percent)
 {
-    if (percent == percent_) return;
+    if (held_ || percent == percent_) return;
     setPercent(percent);
     emit changed(percent);
 }
 
 void Zoom::updateActions()
 {
-    zoomIn->setEnabled(stepAbove(percent_) > percent_ && stepAbove(percent_) <= largestStep());
-    zoomOut->setEnabled(percent_ > Steps.front());
+    zoomIn->setEnabled(!held_ && stepAbove(percent_) > percent_ && stepAbove(percent_) <= largestStep());
+    zoomOut->setEnabled(!held_ && percent_ > Steps.front());
+    actualSize->setEnabled(!held_);
 }
 
 }  // namespace gyrell

@@ -32,6 +32,8 @@ public:
     int largestStep() const;
     // Follows a zoom set from elsewhere (the start, a move to a smaller screen) without announcing it.
     void setPercent(int percent);
+    // While the window fills the screen its picture follows the screen: the steps wait for a plain window.
+    void setHeld(bool held);
 
     QAction* zoomIn;
     QAction* zoomOut;
@@ -47,6 +49,7 @@ private:
 
     QWidget& window_;
     int percent_;
+    bool held_ = false;
 };
 
 }  // namespace gyrell

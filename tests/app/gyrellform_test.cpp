@@ -148,17 +148,21 @@ private slots:
         dir_.reset();
     }
 
-    void theWindowIsTheGameTitledWithAFixedPictureSizedClientArea()
+    // A plain window is its picture and the menu bar, no smaller; the window manager may maximise it.
+    void theWindowIsTheGameTitledWithAPictureSizedClientAreaThatMayBeMaximised()
     {
         startWindow(defaults(Gamestyle::Arcade));
         QCOMPARE(form_->windowTitle(), QStringLiteral("The Gyrell"));
         QCOMPARE(form_->mainpic().size(), QSize(640, 400));
-        QCOMPARE(form_->centralWidget(), &form_->mainpic());
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->mainpic().parentWidget(), form_->centralWidget());
+        QCOMPARE(form_->mainpic().pos(), QPoint(0, 0));
+        QCOMPARE(form_->centralWidget()->size(), QSize(640, 400));
+        QCOMPARE(form_->size(), QSize(640, 400 + form_->menuBar()->height()));
+        QCOMPARE(form_->minimumSize(), form_->size());
         const Qt::WindowFlags flags = form_->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     }
 
     void theGameMenuHoldsFourItemsWithTheirShortcuts()

@@ -47,15 +47,14 @@ main="$(mainwindow)"
 xdotool windowactivate --sync "$main"
 sleep 0.5
 shot 02-first-arcade
-# Centred on the 1024×768 screen (give or take the title bar), minimize and close but no maximize.
+# Centred on the 1024×768 screen (give or take the title bar), minimize, maximize and close.
 geometry "$main"
 [ $(((X + WIDTH / 2 - 512) ** 2)) -le 4 ] || fail "the window is not centred across: x $X"
 [ $(((Y + HEIGHT / 2 - 384) ** 2)) -le 900 ] || fail "the window is not centred down: y $Y"
 actions="$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)"
 grep -q MINIMIZE <<<"$actions" || fail "the window cannot be minimized"
 grep -q CLOSE <<<"$actions" || fail "the window cannot be closed"
-grep -q MAXIMIZE <<<"$actions" && fail "the window can be maximized"
-grep -q RESIZE <<<"$actions" && fail "the window can be resized"
+grep -q MAXIMIZE_HORZ <<<"$actions" || fail "the window cannot be maximized"
 
 step "quit with Ctrl+Q: the play-time message, then the file"
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q

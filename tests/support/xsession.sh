@@ -36,8 +36,8 @@ waitfor() {
   return 1
 }
 
-# An X server of our own, without a window manager, on the first free display of the given range; sets
-# DISPLAY and xserver_pid. The server itself claims its display through the lock file, so scripts running
+# An X server of our own, without a window manager, on the first free display of the given range, with a
+# screen of $xscreen (1024x768x24 unless set); sets DISPLAY and xserver_pid. The server itself claims its display through the lock file, so scripts running
 # at once never share one: a server that loses the race to another exits, and the next number is tried.
 xserver() {
   local n ready
@@ -47,7 +47,7 @@ xserver() {
     # -noreset: otherwise the server resets when its last client (a probe such as xprop) leaves, and drops a
     # client that connects during the reset, such as the window manager. -displayfd: it writes its number
     # there once it takes connections.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$ready" >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${xscreen:-1024x768x24}" -nolisten tcp -noreset -displayfd 3 3>"$ready" >/dev/null 2>&1 &
     xserver_pid=$!
     waitfor 300 bash -c "[ -s '$ready' ] || ! kill -0 $xserver_pid" || fail "Xvfb did not start on :$n"
     if [ -s "$ready" ]; then

@@ -17,45 +17,18 @@
 #include "modaldriver.h"
 #include "scale.h"
 #include "testingform.h"
+#include "windowfixture.h"
 #include "viewsettings.h"
 #include "zoom.h"
 
 using namespace gyrell;
 using gyrell::testing::Testingform;
 
-namespace {
-
-const char* const Soundfiles[] = {"Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"};
-
-}  // namespace
-
-class ZoomTest : public QObject {
+class ZoomTest : public gyrell::testing::Windowfixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString home_;
-    std::unique_ptr<Testingform> form_;
-
-    void startWindow()
-    {
-        form_ = std::make_unique<Testingform>();
-        form_->Startoperations();
-        form_->createDialogs();
-        form_->showCentred();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        // The game holds still from here: only the drawing the test asks for changes the picture.
-        form_->setTimerEnabled(false);
-    }
 
     // The zoom as the window shows it: the picture's width in percent of the game's own 640.
     int shownPercent() const { return qRound(form_->mainpic().width() * 100.0 / 640); }
-
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
-    }
 
     // The picture as a Playfield of that scale draws the game as it stands. The message line is left out: a
     // faded message stays in the picture, and a fresh drawing has none.
@@ -115,32 +88,10 @@ class ZoomTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        home_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        for (const char* name : Soundfiles)
-            QVERIFY(QFile::copy(QStringLiteral(GYRELL_SOUND_DIR "/") + name, dir_->filePath(name)));
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        // A settings file, so that no notice waits at the start; and a configuration folder of the test's own.
-        Prefsdata prefs;
-        Defaultprefs(prefs);
-        QFile out(dir_->filePath("gyrell.cfg"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(&prefs), Prefsdatasize);
-        out.close();
-        qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toLocal8Bit());
-    }
+    void init() { makeFolder(); }
+    void cleanup() { removeFolder(); }
 
-    void cleanup()
-    {
-        form_.reset();
-        QDir::setCurrent(home_);
-        dir_.reset();
-    }
-
-    void theViewMenuFollowsGameWithTheThreeZoomItems()
+    void theViewMenuFollowsGameWithTheZoomItemsAndFullScreen()
     {
         startWindow();
         const QList<QAction*> menus = form_->menuBar()->actions();
@@ -148,7 +99,7 @@ private slots:
         QCOMPARE(menus[0]->menu()->actions().size(), 4);
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
         const QList<QAction*> items = menus[1]->menu()->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->text(), QStringLiteral("Colour &symbols"));
         QCOMPARE(items[1]->text(), QStringLiteral("Zoom &In"));
         QCOMPARE(items[1]->shortcuts(),
@@ -157,6 +108,10 @@ private slots:
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(items[3]->text(), QStringLiteral("&Actual Size"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(items[4]->text(), QStringLiteral("&Full Screen"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(items[4]->isCheckable());
+        QVERIFY(!items[4]->isChecked());
     }
 
     void theStepsGoAsFarAsTheAreaAllows()
@@ -229,23 +184,8 @@ private slots:
     {
         startWindow();
         key(Qt::Key_Equal);
-        Game& game = form_->game();
-        game.grid = Grid::fromPicture(
-            "................\n..111...........\n................\n................\n................\n"
-            "................\n................\n................\n................\n................\n"
-            "................\n................\n................\n................\n................\n"
-            "................\n");
-        game.state.Target = 3;
-        game.state.Blocksleft = 20;
-        QPoint at;
-        gyrell::testing::Modalscript script;
-        script.then([&](QDialog& box) {
-            at = box.windowHandle()->framePosition();
-            return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
-        });
-        form_->setTimerEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 10000);
-        QCOMPARE(game.state.Level, 2);
+        const QPoint at = levelBoxPlace();
+        QCOMPARE(form_->game().state.Level, 2);
         QCOMPARE(at, form_->windowHandle()->framePosition() + QPoint(125, 0));
     }
 

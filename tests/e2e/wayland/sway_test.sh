@@ -30,6 +30,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat >"$swaydir/config" <<'CONFIG'
 xwayland disable
 output HEADLESS-1 resolution 1920x1200 scale 1
+# The game's window may be maximised, so sway would tile it; it floats here, to be moved and measured.
+for_window [app_id="^io.github.gyrell.Gyrell$"] floating enable
 CONFIG
 chmod 644 "$swaydir/config"
 asuser=()

@@ -60,12 +60,23 @@ titlebutton() {
 
 showsup 01-weston "the game does not show under weston"
 
-step "maximize: refused, and the game goes on"
+# Maximized, the title bar spans weston's screen under its panel: the restore button sits at its right end.
+restorebutton() {
+  geometry "$westonwin"
+  xdotool mousemove $((X + WIDTH - 40)) $((Y + 46)) click 1
+}
+
+step "maximize: the picture grows with the window, and the restore button gives the window back"
 for round in 1 2; do
   titlebutton maximize
   sleep 1.5
   alive "the maximize button"
-  showsup "02-maximize-$round" "the window is not back at its size after the maximize button"
+  shot "02-maximized-$round"
+  findpicture "$shots/02-maximized-$round.png" && [ "$DIFFER" -eq 0 ] && fail "the maximized window keeps its size"
+  restorebutton
+  sleep 1.5
+  alive "the restore button"
+  showsup "02-restored-$round" "the window is not back at its size after the restore button"
 done
 
 step "minimize: the window goes, and comes back with the window switcher"
