@@ -16,6 +16,7 @@
 #include "codepage.h"
 #include "drawscreen.h"
 #include "fixedsize.h"
+#include "gamepad.h"
 #include "gamefont.h"
 #include "geometry.h"
 #include "gyrellhigh.h"
@@ -88,6 +89,13 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         clock_.wake();
     });
     connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
+    // A pad unplugged mid-game holds the game as a lost activation does, until the player is back.
+    pad_ = new Gamepad(this);
+    connect(pad_, &Gamepad::padGone, this, [this] { active_ = false; });
+    connect(pad_, &Gamepad::padBack, this, [this] {
+        active_ = true;
+        clock_.wake();
+    });
     createMenu();
     // The client area is the picture, no more and no less.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -19,6 +19,8 @@ class QMenu;
 namespace gyrell {
 
 class Accessibleboard;
+class Gamepad;
+class Gamepad;
 class Mainpic;
 class Playfield;
 class Soundboard;
@@ -109,6 +111,8 @@ private:
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
     std::unique_ptr<Accessibleboard> access_;
+    Gamepad* pad_;
+    Gamepad* pad_;
     TPreferencesdialog* Preferencesdialog = nullptr;
     TNewhigh* Newhigh = nullptr;
     THelpdialog* Helpdialog = nullptr;

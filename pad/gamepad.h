@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game pads on SDL2's game-controller subsystem: plugged and unplugged at any time, read only while the
+// program is the active one, their presses sent on as keys. With no pad connected nothing polls.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "padmap.h"
+
+class QFileSystemWatcher;
+
+namespace gyrell {
+
+class Gamepad : public QObject {
+    Q_OBJECT
+public:
+    // The clock is for the tests' fake time; the program reads a monotonic one.
+    explicit Gamepad(QObject* parent = nullptr, std::function<Padtime()> clock = {});
+    ~Gamepad() override;
+
+    // Polled this often while a pad is connected and the program active.
+    static constexpr int Pollms = 16;
+
+    int connected() const { return static_cast<int>(pads_.size()); }
+    bool polling() const { return poll_.isActive(); }
+    // Reads what the pads did since the last call: plugs, unplugs, presses, and repeats that are due.
+    void pump();
+    // Follows the program's activation; while it is not the active one, no pad is read.
+    void setActive(bool active);
+
+signals:
+    // The last pad was unplugged: the game should hold still until the player is back.
+    void padGone();
+    // After padGone: a press on a pad, a key or a mouse button, or a pad plugged in.
+    void padBack();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pumpSoon();
+    void readEvents(bool act);
+    void axis(int which, int value);
+    void press(Padbutton button);
+    void release(Padbutton button);
+    void sendDue();
+    void back();
+    void forgetHeld();
+    void updatePolling();
+
+    std::function<Padtime()> clock_;
+    bool subsystem_ = false;
+    bool active_ = true;
+    bool gone_ = false;
+    std::map<int, void*> pads_;    // instance id → SDL_GameController
+    int stickx_ = 0, sticky_ = 0;
+    bool leftTrigger_ = false, rightTrigger_ = false;
+    Repeater repeater_;
+    QTimer poll_;
+    QFileSystemWatcher* devices_ = nullptr;
+};
+
+}  // namespace gyrell
