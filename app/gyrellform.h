@@ -20,7 +20,6 @@ namespace gyrell {
 
 class Accessibleboard;
 class Gamepad;
-class Gamepad;
 class Mainpic;
 class Playfield;
 class Soundboard;
@@ -111,7 +110,6 @@ private:
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
     std::unique_ptr<Accessibleboard> access_;
-    Gamepad* pad_;
     Gamepad* pad_;
     TPreferencesdialog* Preferencesdialog = nullptr;
     TNewhigh* Newhigh = nullptr;
