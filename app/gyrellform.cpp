@@ -54,6 +54,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(game_, *this, *this, fileops),
       game_(session_.prefs(), *this, random_),
+      pad_(std::make_unique<Gamepad>()),
       sound_(std::make_unique<Soundboard>())
 {
     // GYRELL_SEED=<number> replays the same games from run to run: for bug reports and the tests.
@@ -90,9 +91,8 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     });
     connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
     // A pad unplugged mid-game holds the game as a lost activation does, until the player is back.
-    pad_ = new Gamepad(this);
-    connect(pad_, &Gamepad::padGone, this, [this] { active_ = false; });
-    connect(pad_, &Gamepad::padBack, this, [this] {
+    connect(pad_.get(), &Gamepad::padGone, this, [this] { active_ = false; });
+    connect(pad_.get(), &Gamepad::padBack, this, [this] {
         active_ = true;
         clock_.wake();
     });

@@ -107,10 +107,11 @@ private:
     Tickclock clock_;
     Viewmenu* viewmenu_;
     std::unique_ptr<Playfield> playfield_;
+    // Before the sound: SDL is started here, on this thread, before the sound's thread starts its audio.
+    std::unique_ptr<Gamepad> pad_;
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
     std::unique_ptr<Accessibleboard> access_;
-    Gamepad* pad_;
     TPreferencesdialog* Preferencesdialog = nullptr;
     TNewhigh* Newhigh = nullptr;
     THelpdialog* Helpdialog = nullptr;

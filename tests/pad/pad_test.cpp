@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <SDL.h>
+
+#include <csignal>
 
 #include "gamepad.h"
 #include "gyrellprefs.h"
@@ -71,6 +74,7 @@ private slots:
     void init();
     void cleanup();
 
+    void sdlTakesNeitherSigintNorSigterm();
     void aHeldDirectionRepeatsAfterTheDelayThenEveryPeriod();
     void theDpadWinsOverTheStickAndTheLastButtonPressedWins();
     void theStickCountsOnlyPastTheDeadZone_data();
@@ -124,6 +128,30 @@ void PadTest::cleanup()
 void PadTest::play(std::initializer_list<const char*> lines)
 {
     for (const char* line : lines) QVERIFY2(seam_->apply(line), line);
+}
+
+// The game keeps its own handlers, which save the record; the events subsystem a game controller brings
+// would otherwise install SDL's, whichever of the pad and the sound starts SDL first.
+void PadTest::sdlTakesNeitherSigintNorSigterm()
+{
+    seam_.reset();
+    pad_.reset();
+    // As before any SDL start, with the signals at their defaults (SDL takes only those); the test
+    // framework's handlers come back at the end.
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    struct sigaction framework[2] {}, plain {};
+    plain.sa_handler = SIG_DFL;
+    QCOMPARE(sigaction(SIGINT, &plain, &framework[0]), 0);
+    QCOMPARE(sigaction(SIGTERM, &plain, &framework[1]), 0);
+    pad_ = std::make_unique<Gamepad>(nullptr, [this] { return now_; });
+    seam_ = std::make_unique<Testpad>(*pad_);
+    const bool plugged = seam_->apply("plug");
+    struct sigaction after[2] {};
+    sigaction(SIGINT, &framework[0], &after[0]);
+    sigaction(SIGTERM, &framework[1], &after[1]);
+    QVERIFY(plugged);
+    QVERIFY(after[0].sa_handler == SIG_DFL);
+    QVERIFY(after[1].sa_handler == SIG_DFL);
 }
 
 // The keyboard's own rhythm, from a fake clock: once at the press, again after 300 ms, then every 120 ms.
