@@ -77,9 +77,12 @@ Gamepad::Gamepad(QObject* parent, std::function<Padtime()> clock)
     }
     // The pads already plugged in come as device events.
     pump();
+    // The test seam: a virtual pad plugged in from the start, played from the FIFO's lines when there is one
+    // (the benchmark's idle pad has none).
     if (const QByteArray fifo = qgetenv("GYRELL_TEST_PAD"); !fifo.isEmpty()) {
         auto* seam = new Testpad(*this, this);
-        if (!seam->listen(fifo)) qWarning("test pad: cannot open %s", fifo.constData());
+        seam->apply("plug");
+        if (!seam->listen(fifo)) qWarning("test pad: no script from %s", fifo.constData());
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A test seam: an SDL virtual game controller played from script lines, so that tests drive the real pad
-// path on machines without pads or /dev/uinput. The program attaches it only when GYRELL_TEST_PAD names a
-// FIFO to read the lines from.
+// path on machines without pads or /dev/uinput. The program attaches it only when GYRELL_TEST_PAD is set,
+// and reads the lines from the FIFO it names.
 #pragma once
 
 #include <QByteArray>

@@ -72,8 +72,6 @@ notitled() { [ -z "$(titled "$1")" ]; }
 step "strategic: the ring cursor from its start to the left launcher of row 10, and A fires"
 record 1
 start
-pad plug
-sleep 0.3
 before="$(board 01-start)"
 taps dpleft 8
 taps dpdown 10
@@ -124,8 +122,7 @@ grep -q ':[1-9]' <<<"$place" || fail "the score is not in the saved table"
 step "arcade: an unplugged pad holds the game until a press"
 record 0
 start
-pad plug
-sleep 1
+sleep 0.5
 moving="$(board 10-arcade)"
 sleep 1
 [ "$(board 11-arcade)" != "$moving" ] || fail "the arcade game does not move"
