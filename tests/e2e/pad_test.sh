@@ -157,12 +157,15 @@ sleep 0.5
 still="$(board 18-inactive)"
 taps dpright 3
 tap a
-tap start 0.5
+# Held across the return: a press made meanwhile must not come late.
+pad "button start down"
+sleep 0.5
 [ "$(board 19-inactive)" = "$still" ] || fail "the pad acts while another window is active"
 [ "$(shown)" -eq "$windows" ] || fail "Start opened a menu while another window is active"
 xdotool windowactivate --sync "$main"
 sleep 0.5
 [ "$(shown)" -eq "$windows" ] || fail "the presses made while another window was active came late"
+pad "button start up"
 shot 20-active
 tap start 0.5
 [ "$(shown)" -gt "$windows" ] || fail "Start opens no menu once the window is active again"
