@@ -126,19 +126,19 @@ sleep 0.5
 moving="$(board 10-arcade)"
 sleep 1
 [ "$(board 11-arcade)" != "$moving" ] || fail "the arcade game does not move"
-pad unplug
-sleep 0.3
-held="$(board 12-held)"
-sleep 1.5
-[ "$(board 13-held)" = "$held" ] || fail "the game moves on without its pad"
+# Unplugs the pad and sees the game hold still; sets held to the board it holds.
+unplugheld() {
+  pad unplug
+  sleep 0.3
+  held="$(board "$1")"
+  sleep 1.5
+  [ "$(board "$2")" = "$held" ] || fail "the game moves on without its pad"
+}
+unplugheld 12-held 13-held
 pad plug
 sleep 1.5
 [ "$(board 14-back)" != "$held" ] || fail "the game stays held with the pad back"
-pad unplug
-sleep 0.3
-held="$(board 15-held)"
-sleep 1
-[ "$(board 16-held)" = "$held" ] || fail "the game moves on without its pad"
+unplugheld 15-held 16-held
 xdotool windowactivate --sync "$main" key --clearmodifiers Left
 sleep 1
 [ "$(board 17-key)" != "$held" ] || fail "a key does not end the hold"
