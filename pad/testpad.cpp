@@ -55,6 +55,12 @@ bool Testpad::apply(const QByteArray& line)
         char guid[33];
         SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
         SDL_GameControllerAddMapping((QByteArray(guid) + Mapping).constData());
+        pad_.pump();
+        // A virtual axis starts at its middle, a trigger at rest at its end.
+        if (SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index))) {
+            SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+            SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+        }
     } else if (verb == "unplug" && words.size() == 1) {
         const int index = deviceIndex();
         if (index < 0 || SDL_JoystickDetachVirtual(index) != 0) return false;

@@ -240,8 +240,6 @@ void PadTest::onThePlayfieldButtonsBecomeArrowsSpaceEscapeAndTheQuickMoves()
 {
     QFETCH(QByteArrayList, lines);
     QFETCH(int, key);
-    // A virtual trigger rests in the middle of its axis; a real one at its end.
-    play({"axis lefttrigger -32768", "axis righttrigger -32768"});
     Keyrecorder recorder;
     for (const QByteArray& line : lines) QVERIFY2(seam_->apply(line), line.constData());
     if (key == 0) {
