@@ -18,9 +18,6 @@ namespace gyrell {
 
 namespace {
 
-// Where the kernel puts input devices; SDL's hotplug is seen only when its events are pumped.
-const char* const Inputfolder = "/dev/input";
-
 std::optional<Padbutton> buttonOf(Uint8 button)
 {
     switch (button) {
@@ -52,7 +49,7 @@ Padtime steadyNow()
 
 }  // namespace
 
-Gamepad::Gamepad(QObject* parent, std::function<Padtime()> clock)
+Gamepad::Gamepad(QObject* parent, std::function<Padtime()> clock, const QString& inputfolder)
     : QObject(parent), clock_(clock ? std::move(clock) : steadyNow)
 {
     // SIGINT and SIGTERM stay with the game: set here as well as by the sound, since either may start SDL
@@ -69,10 +66,11 @@ Gamepad::Gamepad(QObject* parent, std::function<Padtime()> clock)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) { setActive(state == Qt::ApplicationActive); });
     }
-    // Without a pad nothing polls: a change in the device folder is what says one may have come. A machine
-    // without the folder has no pads to plug.
-    if (QDir(QString::fromLatin1(Inputfolder)).exists()) {
-        devices_ = new QFileSystemWatcher({QString::fromLatin1(Inputfolder)}, this);
+    // Without a pad nothing polls, and SDL learns of a new one only when its events are pumped: a change in
+    // the folder where the kernel puts input devices is what says one may have come. A machine without the
+    // folder has no pads to plug.
+    if (QDir(inputfolder).exists()) {
+        devices_ = new QFileSystemWatcher({inputfolder}, this);
         connect(devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepad::pumpSoon);
     }
     // The pads already plugged in come as device events.

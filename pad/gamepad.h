@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -17,8 +18,10 @@ namespace gyrell {
 class Gamepad : public QObject {
     Q_OBJECT
 public:
-    // The clock is for the tests' fake time; the program reads a monotonic one.
-    explicit Gamepad(QObject* parent = nullptr, std::function<Padtime()> clock = {});
+    // The clock and the device folder are for the tests: the program reads a monotonic clock and watches
+    // /dev/input.
+    explicit Gamepad(QObject* parent = nullptr, std::function<Padtime()> clock = {},
+                     const QString& inputfolder = QStringLiteral("/dev/input"));
     ~Gamepad() override;
 
     // Polled this often while a pad is connected and the program active.
@@ -26,6 +29,7 @@ public:
 
     int connected() const { return static_cast<int>(pads_.size()); }
     bool polling() const { return poll_.isActive(); }
+    bool watching() const { return devices_ != nullptr; }
     // Reads what the pads did since the last call: plugs, unplugs, presses, and repeats that are due.
     void pump();
     // Follows the program's activation; while it is not the active one, no pad is read.

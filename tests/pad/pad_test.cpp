@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <SDL.h>
@@ -86,6 +88,7 @@ private slots:
     void everyControlOfThePreferencesIsReachedAndWorkedWithThePad();
     void startAndBackOpenAndCloseTheMenus();
     void anUnpluggedPadIsGoneUntilAPressOrItsReturn();
+    void withoutAPadNothingPollsAndTheDeviceFolderTellsOfANewOne();
     void whileTheProgramIsInactiveThePadIsNotRead();
 
 private:
@@ -382,6 +385,36 @@ void PadTest::anUnpluggedPadIsGoneUntilAPressOrItsReturn()
     QTest::keyClick(field_, Qt::Key_X);
     QCOMPARE(back.count(), 3);
     play({"plug"});
+}
+
+// No timer runs for a pad that may come: the device folder's change makes SDL look, and then the pad polls.
+void PadTest::withoutAPadNothingPollsAndTheDeviceFolderTellsOfANewOne()
+{
+    play({"unplug"});
+    QTemporaryDir devices;
+    Gamepad watched(nullptr, [this] { return now_; }, devices.path());
+    QVERIFY(watched.watching());
+    QCOMPARE(watched.connected(), 0);
+    QVERIFY(!watched.polling());
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    QVERIFY(index >= 0);
+    QTest::qWait(100);
+    QCOMPARE(watched.connected(), 0);
+    QFile node(devices.filePath(QStringLiteral("event7")));
+    QVERIFY(node.open(QIODevice::WriteOnly));
+    node.close();
+    QTRY_COMPARE(watched.connected(), 1);
+    QVERIFY(watched.polling());
+    SDL_JoystickDetachVirtual(index);
+    // Without the folder (as on machines without input devices) there is nothing to watch.
+    Gamepad unwatched(nullptr, {}, devices.filePath(QStringLiteral("none")));
+    QVERIFY(!unwatched.watching());
+    QVERIFY(!unwatched.polling());
 }
 
 // Nor do the presses made meanwhile come late: only the plugs count.
