@@ -140,6 +140,7 @@ void Gamepad::readEvents(bool act)
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (!act) break;
+            touched_ = clock_();
             if (const std::optional<Padbutton> button = buttonOf(event.cbutton.button)) {
                 if (event.type == SDL_CONTROLLERBUTTONDOWN) press(*button);
                 else release(*button);
@@ -182,6 +183,7 @@ void Gamepad::axis(int which, int value)
 
 void Gamepad::press(Padbutton button)
 {
+    touched_ = clock_();
     if (gone_) back();
     if (const std::optional<Direction> d = directionOf(button)) {
         repeater_.press(*d, clock_());
@@ -238,6 +240,9 @@ void Gamepad::forgetHeld()
 void Gamepad::updatePolling()
 {
     const bool wanted = subsystem_ && active_ && !pads_.empty();
+    const bool inUse = repeater_.holding() || clock_() - touched_ < Untouched;
+    const int interval = inUse ? Pollms : Restms;
+    if (poll_.interval() != interval) poll_.setInterval(interval);
     if (wanted && !poll_.isActive()) poll_.start();
     if (!wanted && poll_.isActive()) poll_.stop();
 }

@@ -24,11 +24,15 @@ public:
                      const QString& inputfolder = QStringLiteral("/dev/input"));
     ~Gamepad() override;
 
-    // Polled this often while a pad is connected and the program active.
+    // Polled this often while a pad is connected, the program active and the pad in use; an untouched pad
+    // (nothing held, nothing pressed or moved for a while) at the slower rate, which still catches every tap.
     static constexpr int Pollms = 16;
+    static constexpr int Restms = 50;
+    static constexpr Padtime Untouched = 2000;
 
     int connected() const { return static_cast<int>(pads_.size()); }
     bool polling() const { return poll_.isActive(); }
+    int pollInterval() const { return poll_.interval(); }
     bool watching() const { return devices_ != nullptr; }
     // Reads what the pads did since the last call: plugs, unplugs, presses, and repeats that are due.
     void pump();
@@ -63,6 +67,7 @@ private:
     int stickx_ = 0, sticky_ = 0;
     bool leftTrigger_ = false, rightTrigger_ = false;
     Repeater repeater_;
+    Padtime touched_ = 0;
     QTimer poll_;
     QFileSystemWatcher* devices_ = nullptr;
 };

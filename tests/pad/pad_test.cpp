@@ -267,10 +267,19 @@ void PadTest::aHeldPadDirectionRepeatsAsAHeldKey()
     QCOMPARE(recorder.keys(), (std::vector<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}));
     QVERIFY(!recorder.presses[0].repeat && recorder.presses[1].repeat && recorder.presses[2].repeat);
     QVERIFY(pad_->polling());
+    QCOMPARE(pad_->pollInterval(), Gamepad::Pollms);
     play({"button dpright up"});
     now_ += 1000;
     pad_->pump();
     QCOMPARE(recorder.presses.size(), 3u);
+    // Left alone, the pad is polled at the slower rate, until the next press.
+    QCOMPARE(pad_->pollInterval(), Gamepad::Pollms);
+    now_ += Gamepad::Untouched;
+    pad_->pump();
+    QCOMPARE(pad_->pollInterval(), Gamepad::Restms);
+    play({"button b down"});
+    QCOMPARE(pad_->pollInterval(), Gamepad::Pollms);
+    play({"button b up"});
 }
 
 // Down and Up walk the focus chain, Left and Right too except among a radio group's choices, which they
