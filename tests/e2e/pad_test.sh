@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program played with a game pad alone, through the test pad seam (an SDL virtual controller fed
 # from a FIFO): a strategic game scored with the ring cursor, its boxes and name entry answered, the
-# preferences opened and closed, a quit with the file saved; in arcade an unplugged pad holds the game until
+# preferences and the help opened and closed, a quit with the file saved; in arcade an unplugged pad holds the game until
 # a press, and while another window is active the pad's presses do nothing.
 # Usage: pad_test.sh <gyrell binary> <sounds directory> [screenshot directory]
 # shellcheck source=../support/testlib.sh
@@ -105,12 +105,23 @@ shot 07-prefs
 tap b 0.5
 waitfor 50 notitled 'Preferences' || fail "B does not close the preferences"
 
+step "Start, Help, A: the help opens and closes on its OK (B is Escape, which the help ignores)"
+tap start 0.3
+taps dpdown 3
+tap a 0.5
+waitfor 50 titledshown 'About' || fail "no help from the menu"
+shot 08-help
+tap b 0.5
+titledshown 'About' || fail "B closed the help, which Escape does not close"
+tap a 0.5
+waitfor 50 notitled 'About' || fail "A does not press the help's OK"
+
 step "Start, Quit, A on the play-time box: the file is saved with the score"
 tap start 0.3
 taps dpup 1
 tap a 0.5
 waitfor 50 boxwindow || fail "no play-time box after Quit"
-shot 08-playtime
+shot 09-playtime
 tap a
 waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
 wait "$gamepid" || fail "the game ended with status $?"
