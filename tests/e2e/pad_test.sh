@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program played with a game pad alone, through the test pad seam (an SDL virtual controller fed
 # from a FIFO): a strategic game scored with the ring cursor, its boxes and name entry answered, the
-# preferences and the help opened and closed, a quit with the file saved; in arcade an unplugged pad holds the game until
-# a press, and while another window is active the pad's presses do nothing.
+# preferences and the help opened and closed, a quit with the file saved; in arcade an unplugged pad holds
+# the game until a press, and while another window is active the pad's presses do nothing.
 # Usage: pad_test.sh <gyrell binary> <sounds directory> [screenshot directory]
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
