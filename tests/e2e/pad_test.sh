@@ -96,21 +96,22 @@ titledshown 'New High Score!' || fail "B closed the name entry, which has no way
 tap a 0.5
 waitfor 50 notitled 'New High Score!' || fail "A does not confirm the name"
 
+# Opens the window titled $3 with Start, $1 presses of $2 on the d-pad and A; shoots it as $4.
+frommenu() {
+  tap start 0.3
+  taps "$1" "$2"
+  tap a 0.5
+  waitfor 50 titledshown "$3" || fail "no $3 window from the menu"
+  shot "$4"
+}
+
 step "Start, Preferences, B: the preferences open and close"
-tap start 0.3
-taps dpdown 2
-tap a 0.5
-waitfor 50 titledshown 'Preferences' || fail "no preferences from the menu"
-shot 07-prefs
+frommenu dpdown 2 Preferences 07-prefs
 tap b 0.5
 waitfor 50 notitled 'Preferences' || fail "B does not close the preferences"
 
 step "Start, Help, A: the help opens and closes on its OK (B is Escape, which the help ignores)"
-tap start 0.3
-taps dpdown 3
-tap a 0.5
-waitfor 50 titledshown 'About' || fail "no help from the menu"
-shot 08-help
+frommenu dpdown 3 About 08-help
 tap b 0.5
 titledshown 'About' || fail "B closed the help, which Escape does not close"
 tap a 0.5
