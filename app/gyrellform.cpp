@@ -17,6 +17,7 @@
 #include "drawscreen.h"
 #include "fixedsize.h"
 #include "fullscreen.h"
+#include "gamepad.h"
 #include "gamefont.h"
 #include "geometry.h"
 #include "gyrellhigh.h"
@@ -62,6 +63,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       session_(game_, *this, *this, fileops),
       game_(session_.prefs(), *this, random_),
+      pad_(std::make_unique<Gamepad>()),
       sound_(std::make_unique<Soundboard>(Directoryreader{}, tuneCacheFolder()))
 {
     // GYRELL_SEED=<number> replays the same games from run to run: for bug reports and the tests.
@@ -99,6 +101,12 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     });
     connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
     connect(frame_, &Pictureframe::stageResized, this, &TGyrellform::applyScale);
+    // A pad unplugged mid-game holds the game as a lost activation does, until the player is back.
+    connect(pad_.get(), &Gamepad::padGone, this, [this] { active_ = false; });
+    connect(pad_.get(), &Gamepad::padBack, this, [this] {
+        active_ = true;
+        clock_.wake();
+    });
     createMenu();
     // The client area is the picture at least; a plain window takes the picture's size at every zoom step.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);

@@ -21,6 +21,7 @@ namespace gyrell {
 
 class Accessibleboard;
 class Fullscreen;
+class Gamepad;
 class Mainpic;
 class Pictureframe;
 class Playfield;
@@ -111,6 +112,8 @@ private:
     Tickclock clock_;
     Viewmenu* viewmenu_;
     std::unique_ptr<Playfield> playfield_;
+    // Before the sound: SDL is started here, on this thread, before the sound's thread starts its audio.
+    std::unique_ptr<Gamepad> pad_;
     std::unique_ptr<Soundboard> sound_;
     Mainpic* mainpic_;
     Pictureframe* frame_;   // the central widget: the picture centred in the frame's blue

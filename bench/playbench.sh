@@ -220,6 +220,7 @@ silent-arcade   floor-put      3  game  00 00 00 yes
 music-arcade    silent-arcade  55 game  01 01 00 yes
 music-cached    silent-arcade  3  game  01 01 00 yes
 strategic-idle  floor-timer    3  game  00 00 01 no
+strategic-idle-pad strategic-idle 3 game 00 00 01 no  GYRELL_TEST_PAD=none
 floor-timer     -              3  floor timer
 floor-put       -              3  floor put
 silent-arcade-150 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=1.5
