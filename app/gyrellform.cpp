@@ -291,7 +291,7 @@ std::optional<std::string> TGyrellform::askHighscoreName()
     if (!Newhigh || session_.ended()) return std::nullopt;
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
-    return utf8ToCp1252(name->toStdString());
+    return nameFromUtf8(name->toStdString());
 }
 
 // Saved at once, so that nothing that happens later can take it.
