@@ -24,15 +24,7 @@ constexpr int Firsthighscore = 6;  // the panel line of place 1
 
 class PanelNamesTest : public ::testing::TestWithParam<double> {
 protected:
-    void SetUp() override
-    {
-        Defaultprefs(prefs);
-        state.Score = 12;
-        state.Level = 1;
-        state.Countdown = 700;
-        state.Blocksleft = 20;
-        state.Target = 3;
-    }
+    void SetUp() override { Defaultprefs(prefs); }
 
     QRect band(int place) const
     {
