@@ -134,7 +134,7 @@ std::string nameFromUtf8(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size();) {
         const Sequence s = decodeAt(utf8, i);
         const char byte = s.valid ? fromUnicode(s.c) : '?';
-        held = held && (byte != '?' || s.c == U'?');
+        held = held && s.valid && (byte != '?' || s.c == U'?');
         cp1252 += byte;
         if (s.valid) clean.append(utf8.substr(i, s.taken));
         else clean += '?';
