@@ -353,7 +353,7 @@ std::optional<std::string> TGyrellform::askHighscoreName()
         Newhigh->setEntry(game_.state.Score, Highscoreplace(*table, game_.state.Score));
     const std::optional<QString> name = Newhigh->ask();
     if (!name) return std::nullopt;
-    return utf8ToCp1252(name->toStdString());
+    return nameFromUtf8(name->toStdString());
 }
 
 // Saved at once, so that nothing that happens later can take it.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -21,25 +22,77 @@ namespace gyrell {
 
 namespace {
 
-// Refuses, as it is typed or pasted, any text with a character the stored name cannot hold, rather than
-// letting it turn into "?" at the save.
+// Refuses, as it is typed or pasted, any text with a control character, which the name would keep raw and
+// the panel draw as a box. It also keeps the name within the field's characters and the record's slot,
+// counted in UTF-8 bytes: what is inserted is cut at the last whole character that fits, so that a letter
+// with its accents, an emoji or any UTF-8 sequence is kept whole or not at all.
 class Namevalidator : public QValidator {
 public:
     Namevalidator(std::function<void()> refused, QObject* parent) : QValidator(parent), refused_(std::move(refused)) {}
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        for (const char32_t c : input.toUcs4()) {
-            if (!Nameholds(c)) {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            char32_t c = input[i].unicode();
+            if (input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(input[i], input[i + 1]), ++i;
+            if (!Nametakes(c)) {
                 refused_();
                 return Invalid;
             }
         }
+        if (!fits(input)) pos = int(fitInserted(input));
+        accepted_ = input;
         return Acceptable;
     }
 
 private:
+    static qsizetype bytes(const QString& s) { return s.toUtf8().size(); }
+    static bool fits(const QString& s) { return s.size() <= TNewhigh::Namelimit && bytes(s) <= qsizetype(Namecapacity); }
+
+    // The longest run of whole characters from the start of `s` within the budgets.
+    static qsizetype wholeCharactersWithin(const QString& s, qsizetype units, qsizetype budget)
+    {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, s);
+        qsizetype kept = 0;
+        for (qsizetype next; (next = characters.toNextBoundary()) != -1; kept = next) {
+            const QString piece = s.mid(kept, next - kept);
+            units -= piece.size();
+            budget -= bytes(piece);
+            if (units < 0 || budget < 0) break;
+        }
+        return kept;
+    }
+
+    // What changed against the text last taken is what was inserted; only that is cut. Returns where the
+    // cursor goes: after what was kept of it.
+    qsizetype fitInserted(QString& input) const
+    {
+        qsizetype from = 0;
+        const qsizetype shorter = std::min(accepted_.size(), input.size());
+        while (from < shorter && accepted_[from] == input[from]) ++from;
+        qsizetype tail = 0;
+        while (tail < shorter - from && accepted_[accepted_.size() - 1 - tail] == input[input.size() - 1 - tail]) ++tail;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, input);
+        characters.setPosition(from);
+        if (!characters.isAtBoundary()) from = std::max<qsizetype>(0, characters.toPreviousBoundary());
+        qsizetype to = input.size() - tail;
+        characters.setPosition(to);
+        if (!characters.isAtBoundary()) to = characters.toNextBoundary();
+        const QString kept = input.left(from) + input.mid(to);
+        const QString inserted = input.mid(from, to - from);
+        if (fits(kept)) {
+            const qsizetype room = wholeCharactersWithin(inserted, TNewhigh::Namelimit - kept.size(),
+                                                         qsizetype(Namecapacity) - bytes(kept));
+            input = input.left(from) + inserted.left(room) + input.mid(to);
+            return from + room;
+        }
+        input = input.left(wholeCharactersWithin(input, TNewhigh::Namelimit, qsizetype(Namecapacity)));
+        return input.size();
+    }
+
     std::function<void()> refused_;
+    mutable QString accepted_;
 };
 
 }  // namespace
@@ -58,7 +111,6 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 
     Nameentry = new QLineEdit(this);
     Nameentry->setGeometry(0, 16, 377, 21);
-    Nameentry->setMaxLength(Namelimit);
     Label1->setBuddy(Nameentry);
 
     Button1 = new QPushButton("OK", this);

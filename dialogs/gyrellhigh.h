@@ -16,6 +16,7 @@ namespace gyrell {
 class TNewhigh : public QDialog {
     Q_OBJECT
 public:
+    // The field's limit in UTF-16 units, as Qt counts them; the slot's 120 bytes of UTF-8 bound it too.
     static constexpr int Namelimit = 100;
 
     explicit TNewhigh(QWidget* parent = nullptr);

@@ -111,7 +111,7 @@ const Playfield::Maskref& Playfield::maskFor(const std::string& text)
         QPainter painter(&textImage_);
         painter.setFont(font_);
         painter.setPen(QColor(White));
-        painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(cp1252ToUtf8(text)));
+        painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(nameToUtf8(text)));
     }
     const int bandHeight = textImage_.height();
     const int maskWidth = textImage_.width();

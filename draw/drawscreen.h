@@ -56,7 +56,7 @@ public:
 
 private:
     struct Line {
-        std::string text;        // the line's Windows-1252 bytes, as last drawn
+        std::string text;        // the line's bytes as the panel captions them, as last drawn
         QRgb colour = 0;
         bool drawn = false;
         Maskref mask;            // its pixels, for writing only what the next text changes

@@ -34,6 +34,8 @@ QFont gameFont(int pixelSize, bool bold)
     QFont font(gameFontFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Font merging stays on: a name's characters the face lacks (Chinese, Japanese, emoji) come from the
+    // system's fonts for that script, never as boxes.
     font.setStyleStrategy(QFont::NoAntialias);
     // Set explicitly: left to itself Qt drops hinting under a scale factor and the glyphs change shape.
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -6,8 +6,9 @@
 
 namespace gyrell {
 
-// Liberation Sans at the given pixel size, without antialiasing and with full hinting. The first call
-// registers the embedded font files; a QGuiApplication must exist.
+// Liberation Sans at the given pixel size, without antialiasing and with full hinting; characters it lacks
+// fall back to the system's fonts. The first call registers the embedded font files; a QGuiApplication
+// must exist.
 QFont gameFont(int pixelSize = 11, bool bold = false);
 
 // The family name of the embedded face, in which the pictures' titles are drawn too.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status panel's captions: each line the rules describe, as the Windows-1252 bytes the picture shows.
+// The status panel's captions: each line the rules describe, in the bytes the names are stored in (ASCII
+// around a name that is UTF-8 or Windows-1252; nameToUtf8 reads a caption as it reads the name).
 #pragma once
 
 #include <string>

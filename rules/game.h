@@ -29,7 +29,7 @@ public:
 
     Grid grid;
     Gamestate state;
-    std::string Newname;   // the name confirmed last in the name entry, 8-bit encoded
+    std::string Newname;   // the name confirmed last in the name entry, as stored (nameFromUtf8)
 
     Prefsdata& prefs() { return prefs_; }
     const Prefsdata& prefs() const { return prefs_; }

@@ -54,8 +54,8 @@ struct Panelline {
     Linekind kind = Linekind::Score;
     std::int32_t number = 0;
     int place = 0;            // a high score's place, 1..5
-    // A high score's name or the message: Windows-1252 bytes viewed in the record or the game, so valid only
-    // while they are unchanged.
+    // A high score's name (UTF-8, or Windows-1252 from an older file) or the message, viewed in the record or
+    // the game, so valid only while they are unchanged.
     std::string_view text;
     Rgb colour = White;
     bool shown = false;

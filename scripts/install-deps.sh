@@ -16,6 +16,7 @@ BUILD_PACKAGES=(
 PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   timgm6mb-soundfont
+  fonts-wqy-microhei fonts-symbola
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev libsm-dev imagemagick sox pulseaudio
   desktop-file-utils appstream lintian man-db

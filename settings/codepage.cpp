@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows-1252 <-> UTF-8 for the names in the high-score tables.
+// Windows-1252 <-> UTF-8 for the names in the high-score tables, and the rule that tells the two apart.
 #include "codepage.h"
 
 #include <array>
@@ -49,6 +49,40 @@ void appendUtf8(std::string& out, char32_t c)
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// Decodes the sequence at `i`: its code point and how many bytes it takes. A broken sequence takes the
+// continuation bytes that are there and comes back as not valid.
+struct Sequence {
+    char32_t c = 0;
+    std::size_t taken = 1;
+    bool valid = false;
+};
+
+Sequence decodeAt(std::string_view utf8, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t least = 0;  // smallest code point allowed for this length, to refuse overlong forms
+    if (lead < 0x80) {
+        return {lead, 1, true};
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return {};
+    }
+    std::size_t taken = 1;
+    while (taken < length && i + taken < utf8.size() && isContinuation(static_cast<unsigned char>(utf8[i + taken]))) {
+        c = (c << 6) | (static_cast<unsigned char>(utf8[i + taken]) & 0x3F);
+        ++taken;
+    }
+    const bool valid = taken == length && c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    return {c, taken, valid};
+}
+
 }  // namespace
 
 bool Nameholds(char32_t c)
@@ -70,37 +104,57 @@ std::string cp1252ToUtf8(std::string_view bytes)
 std::string utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 0;
-        char32_t c = 0;
-        char32_t least = 0;  // smallest code point allowed for this length, to refuse overlong forms
-        if (lead < 0x80) {
-            length = 1, c = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, c = lead & 0x1F, least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, c = lead & 0x0F, least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, c = lead & 0x07, least = 0x10000;
-        }
-        if (length == 0) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        // Consume the continuation bytes that are there; a broken sequence counts as one '?'.
-        std::size_t taken = 1;
-        while (taken < length && i + taken < utf8.size() && isContinuation(static_cast<unsigned char>(utf8[i + taken]))) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + taken]) & 0x3F);
-            ++taken;
-        }
-        i += taken;
-        const bool valid = taken == length && c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        out += valid ? fromUnicode(c) : '?';
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Sequence s = decodeAt(utf8, i);
+        i += s.taken;
+        out += s.valid ? fromUnicode(s.c) : '?';
     }
     return out;
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Sequence s = decodeAt(bytes, i);
+        if (!s.valid) return false;
+        i += s.taken;
+    }
+    return true;
+}
+
+std::string nameToUtf8(std::string_view stored)
+{
+    return isUtf8(stored) ? std::string(stored) : cp1252ToUtf8(stored);
+}
+
+std::string nameFromUtf8(std::string_view utf8)
+{
+    std::string cp1252, clean;
+    bool held = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Sequence s = decodeAt(utf8, i);
+        const char byte = s.valid ? fromUnicode(s.c) : '?';
+        held = held && s.valid && (byte != '?' || s.c == U'?');
+        cp1252 += byte;
+        if (s.valid) clean.append(utf8.substr(i, s.taken));
+        else clean += '?';
+        i += s.taken;
+    }
+    return held && (cp1252 == clean || !isUtf8(cp1252)) ? cp1252 : clean;
+}
+
+bool Nametakes(char32_t c)
+{
+    return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
+}
+
+std::size_t nameCut(std::string_view bytes, std::size_t capacity)
+{
+    if (bytes.size() <= capacity) return bytes.size();
+    std::size_t n = capacity;
+    if (isUtf8(bytes))
+        while (n > 0 && isContinuation(static_cast<unsigned char>(bytes[n]))) --n;
+    return n;
 }
 
 }  // namespace gyrell

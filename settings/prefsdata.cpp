@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "codepage.h"
+
 namespace gyrell {
 
 std::string_view Highscoreentry::name() const
@@ -14,7 +16,7 @@ std::string_view Highscoreentry::name() const
 
 void Highscoreentry::setName(std::string_view bytes)
 {
-    const std::size_t n = std::min(bytes.size(), Namecapacity);
+    const std::size_t n = nameCut(bytes, Namecapacity);
     Namelength = static_cast<std::uint8_t>(n);
     std::memcpy(Name, bytes.data(), n);
 }

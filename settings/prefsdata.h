@@ -19,14 +19,15 @@ inline constexpr int Highscoreplaces = 5;
 #pragma pack(push, 4)
 
 struct Highscoreentry {
-    std::uint8_t Namelength;          // 0..120 as written by the game; a hand-edited file may hold more
-    char Name[Namecapacity];          // 8-bit Windows-1252 characters; bytes past the length mean nothing
+    std::uint8_t Namelength;          // bytes, 0..120 as written by the game; a hand-edited file may hold more
+    char Name[Namecapacity];          // UTF-8, or Windows-1252 in older files; bytes past the length mean nothing
     std::uint8_t Gap[3];
     std::int32_t Points;
 
     // The stored name, never reaching past the slot whatever the length byte says.
     std::string_view name() const;
-    // Writes only the length byte and the characters (cut to 120); the rest of the slot is kept.
+    // Writes only the length byte and the characters (cut to 120 bytes, never inside a UTF-8 sequence);
+    // the rest of the slot is kept.
     void setName(std::string_view bytes);
 };
 

@@ -73,7 +73,7 @@ std::string lineWords(const Panelline& line, int tickMilliseconds)
     case Linekind::Nextlevel: return "Blocks to next level: " + number;
     case Linekind::Eliminate: return "Blocks to eliminate: " + number;
     case Linekind::Highscore:
-        return "High score " + std::to_string(line.place) + " - " + cp1252ToUtf8(line.text) + ": " + number;
+        return "High score " + std::to_string(line.place) + " - " + nameToUtf8(line.text) + ": " + number;
     case Linekind::Message: return cp1252ToUtf8(line.text);
     }
     return {};

@@ -353,5 +353,21 @@ TEST(TickWords, theStatusTextsFollowTheGame)
     EXPECT_EQ(lines[11], "");
 }
 
+// A name is said as it reads on the panel: UTF-8 as typed, an older file's Windows-1252 as it always was.
+TEST(TickWords, theStatusTextsSayNamesOfEveryScript)
+{
+    Table t;
+    setUp(t, interiorPicture(), Blue);
+    const char* stored[] = {"\u0414\u043C\u0438\u0442\u0440\u0438\u0439", "\u674E\u5C0F\u9F8D", "J\xFCrgen"};
+    for (int k = 1; k <= 3; ++k) {
+        t.prefs.currentTable().place(k).setName(stored[k - 1]);
+        t.prefs.currentTable().place(k).Points = 40 - k;
+    }
+    const auto lines = statusTexts(t.game.state, t.prefs, Tick);
+    EXPECT_EQ(lines[6], "High score 1 - \u0414\u043C\u0438\u0442\u0440\u0438\u0439: 39");
+    EXPECT_EQ(lines[7], "High score 2 - \u674E\u5C0F\u9F8D: 38");
+    EXPECT_EQ(lines[8], "High score 3 - J\u00FCrgen: 37");
+}
+
 }  // namespace
 }  // namespace gyrell::testing

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The name entry: its layout, the 100-character field that keeps its text, focus, Enter, the close box, and
-// the characters it refuses.
+// The name entry: its layout, the field that keeps its text within 100 characters and the slot's 120 bytes,
+// focus, Enter, the close box, and the characters it refuses.
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -74,6 +74,50 @@ private slots:
         QCOMPARE(newhigh.ask()->size(), 100);
     }
 
+    // The slot holds 120 bytes of UTF-8 and the field 100 UTF-16 units: what is pasted is cut at the last
+    // whole character that fits, so a letter with its accent, an emoji or a family of emoji stays whole or
+    // goes. Inserted in the middle, only the insertion is cut.
+    void whatIsPastedIsCutAtTheLastWholeCharacterThatFits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("field");
+        const QString d = QString::fromUtf8("Д");
+        QTest::newRow("Cyrillic past 120 bytes") << "" << 0 << d.repeated(70) << d.repeated(60);
+        QTest::newRow("an emoji past 120 bytes") << d.repeated(59) << 59 << QString::fromUtf8("🎮") << d.repeated(59);
+        QTest::newRow("an emoji past 100 units") << QString(99, 'a') << 99 << QString::fromUtf8("🎮") << QString(99, 'a');
+        QTest::newRow("an accent as a combining mark") << d.repeated(59) << 59 << QString::fromUtf8("e\u0301")
+                                                       << d.repeated(59);
+        QTest::newRow("a family of emoji") << QString(98, 'a') << 98
+                                           << QString::fromUtf8("\U0001F469\u200D\U0001F467") << QString(98, 'a');
+        QTest::newRow("Chinese into the middle") << "Al" + d.repeated(50) + "Bo" << 2 << QString::fromUtf8("李小龍李小龍")
+                                                 << QString::fromUtf8("Al李小龍李小") + d.repeated(50) + "Bo";
+        QTest::newRow("whole emoji that fit") << QString(98, 'a') << 98 << QString::fromUtf8("🎮🎮")
+                                              << QString(98, 'a') + QString::fromUtf8("🎮");
+    }
+
+    void whatIsPastedIsCutAtTheLastWholeCharacterThatFits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, field);
+        TNewhigh newhigh;
+        auto watch = onNextModal<TNewhigh>([&](TNewhigh& open) {
+            open.Nameentry->setText(before);
+            open.Nameentry->setCursorPosition(cursor);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(open.Nameentry, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(!open.Namehint->isVisible());
+            open.Button1Click();
+        });
+        const QString name = *newhigh.ask();
+        QCOMPARE(name, field);
+        QVERIFY(name.toUtf8().size() <= 120 && name.size() <= 100);
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name);  // no half of a surrogate pair
+    }
+
     // Without a Cancel button the close box is the only other way out; it confirms nothing.
     void theCloseBoxConfirmsNothingAndTheFieldKeepsItsTextForNextTime()
     {
@@ -106,17 +150,19 @@ private slots:
         QVERIFY(stillOpen);
     }
 
-    // What the record cannot hold never gets into the field, whether typed, composed or pasted; the hint
-    // says why, and goes at the next edit that is taken.
+    // A name in any script gets into the field; a control character never does, whether typed, composed or
+    // pasted; the hint says why, and goes at the next edit that is taken.
     void charactersTheNameCannotHoldAreRefusedWithAHint_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("field");  // after "Al" was typed and the input given
-        QTest::newRow("typed Cyrillic") << "type" << QString::fromUtf8("Вася") << "Al";
+        QTest::newRow("typed Cyrillic") << "type" << QString::fromUtf8("Вася") << QString::fromUtf8("AlВася");
         QTest::newRow("typed Western letters") << "type" << QString::fromUtf8("Zoë Œ€") << QString::fromUtf8("AlZoë Œ€");
-        QTest::newRow("composed Chinese") << "compose" << QString::fromUtf8("李小龍") << "Al";
-        QTest::newRow("pasted mixed") << "paste" << QString::fromUtf8("Вася 李小龍 😀") << "Al";
+        QTest::newRow("composed Chinese") << "compose" << QString::fromUtf8("李小龍") << QString::fromUtf8("Al李小龍");
+        QTest::newRow("pasted mixed") << "paste" << QString::fromUtf8("Вася 李小龍 😀") << QString::fromUtf8("AlВася 李小龍 😀");
+        QTest::newRow("typed Turkish") << "type" << QString::fromUtf8("İsmail Çağrı") << QString::fromUtf8("Alİsmail Çağrı");
+        QTest::newRow("pasted control among Greek") << "paste" << QString::fromUtf8("Ελ\u0007ένη") << "Al";
         QTest::newRow("pasted tab") << "paste" << "Bo\tb" << "Al";
         QTest::newRow("pasted newline") << "paste" << "Bo\nb" << "Al";
         QTest::newRow("pasted escape") << "paste" << "Bo\x1b" "b" << "Al";
