@@ -195,4 +195,25 @@ tap a
 waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
 wait "$gamepid" || fail "the game ended with status $?"
 [ "$(stat -c %s "$dir/gyrell.cfg")" -eq 1300 ] || fail "gyrell.cfg is not 1300 bytes"
+
+step "arcade from level 11: the automatic launches spend the twenty blocks, and A answers the game over"
+record 0
+# Level 11: the countdown is at its shortest, 50 ticks, so twenty launches come in well under a minute; with
+# the seed, no line forms on the way, so the first box is the game over.
+printf '\x0b' | dd of="$dir/gyrell.cfg" bs=1 seek=4 conv=notrunc status=none
+start
+waitfor 900 boxwindow || fail "no game-over box in 90 s of automatic launches"
+b="$(boxwindow)"
+shot 22-gameover
+tap a 0.5
+waitfor 50 bash -c "[ \"\$(xdotool search --all --onlyvisible --pid $gamepid 2>/dev/null | grep -cx $b)\" -eq 0 ]" ||
+  fail "A does not answer the game-over box"
+sleep 1
+shot 23-newgame
+tap start 0.3
+taps dpup 1
+tap a 0.5
+waitfor 50 boxwindow || fail "no play-time box after Quit"
+tap a
+waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
 echo "PASS"
