@@ -11,6 +11,7 @@
 
 #include "accessibleparts.h"
 #include "mainpic.h"
+#include "shot.h"
 
 namespace gyrell {
 
@@ -114,7 +115,10 @@ QString Accessibleboard::reviewHelp()
         "Page Up and Page Down to the same number on the side before or after, O to the launcher opposite, "
         "and a number from 1 to 16 (0 for 10) to that launcher on the side. S: status, L: the line in front of the "
         "launcher, B: the blocks row by row, Q: the coming blocks, R: say the last thing again, C: what "
-        "changed since the last C. F1: help.");
+        "changed since the last C, K: the column where the shot would land, A: the cells around it, W: the "
+        "ring's shape. F1: help. With a game pad: the d-pad or the left stick moves between launchers, A fires, "
+        "the shoulder buttons are Page Up and Page Down, the triggers Home and End, Start opens the Game menu "
+        "and Back the View menu; in boxes the d-pad moves, A presses and B is Escape.");
 }
 
 bool Accessibleboard::pictureHasFocus() const { return picture_.hasFocus(); }
@@ -200,7 +204,7 @@ bool Accessibleboard::eventFilter(QObject* watched, QEvent* event)
         if (!introduced_) {
             introduced_ = true;
             speakAsked(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. "
-                                      "Keys: S status, L line, B board, Q queue, R repeat, C changes. Arrows, Home, "
+                                      "Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, "
                                       "End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key."));
         }
     }
@@ -219,10 +223,24 @@ bool Accessibleboard::reviewKey(int key)
         if (someoneListens() && !lastSaid_.isEmpty()) speakAsked(lastSaid_);
         return true;
     case Qt::Key_C: said = changesSinceAsked(); break;
+    case Qt::Key_K: said = columnWords(game_.grid, aimedCell().column); break;
+    case Qt::Key_A: said = aroundWords(game_.grid, aimedCell()); break;
+    case Qt::Key_W: said = ringShape(); break;
     default: return false;
     }
     if (someoneListens()) speakAsked(words(said));
     return true;
+}
+
+Cellpos Accessibleboard::aimedCell() const
+{
+    // Where the cursor's shot would come to rest; when it would not, the first cell in front of the launcher.
+    const Cellpos launcher = cursor_();
+    const Outcome shot = playShot(game_.grid, game_.state, game_.prefs(), launcher);
+    if (shot.kind == Outcome::Kind::Lands && isInterior(shot.landing.at.column, shot.landing.at.row))
+        return shot.landing.at;
+    const Step step = inwardStep(launcher);
+    return {launcher.column + step.column, launcher.row + step.row};
 }
 
 std::string Accessibleboard::changesSinceAsked()

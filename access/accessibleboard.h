@@ -71,6 +71,7 @@ private:
     void speakAsked(const QString& text);
     void speakPiece();
     void speak(const QString& text);
+    Cellpos aimedCell() const;
     std::string changesSinceAsked();
 
     Mainpic& picture_;

@@ -220,6 +220,42 @@ TEST_F(Listening, RSaysTheLastThingAgainAndCWhatChangedSinceTheLastC)
     EXPECT_EQ(texts().join(' '), changes);
 }
 
+// K reads the column the cursor's shot would land in, A the cells around where it lands, W the ring's shape.
+TEST_F(Listening, KAAndWReadTheColumnAndTheCellsWhereTheShotWouldLandAndTheRing)
+{
+    Game& game = form_->game();
+    game.grid = Grid::fromPicture(
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        ".......2........\n"
+        "........3.......\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n"
+        "................\n");
+    // From its start, Top 8, the cursor's shot falls down column 8 onto the teal at row 8 and stays at row 7.
+    // Long words go out in pieces: each is heard whole once its last piece is.
+    key(Qt::Key_K);
+    ASSERT_FALSE(hear(QStringLiteral("row 8\\.$"), 8000).isEmpty()) << texts().join('|').toStdString();
+    EXPECT_EQ(texts().join(' '), QString::fromStdString(columnWords(game.grid, 8)));
+    heard_.clear();
+    key(Qt::Key_A);
+    ASSERT_FALSE(hear(QStringLiteral("\\.$"), 20000).isEmpty()) << texts().join('|').toStdString();
+    EXPECT_EQ(texts().join(' '), QString::fromStdString(aroundWords(game.grid, {8, 7})));
+    heard_.clear();
+    key(Qt::Key_W);
+    ASSERT_FALSE(hear(QStringLiteral("\\.$"), 20000).isEmpty()) << texts().join('|').toStdString();
+    EXPECT_TRUE(texts().join(' ').contains(QStringLiteral("68"))) << texts().join('|').toStdString();
+}
+
 // A long review goes out a piece at a time, paced, so that the countdown's warning cuts in after the
 // piece being spoken rather than after the whole board; the rest follows until the cursor moves.
 TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
@@ -266,7 +302,8 @@ TEST_F(Window, theHelpWindowDescribesEveryKeyAndEscapeClosesIt)
     const QString keys = QAccessible::queryAccessibleInterface(help)->text(QAccessible::Description);
     for (const char* each : {"Arrow keys", "Space or Enter", "Home and End", "Page Up and Page Down", "O to",
                              "1 to 16", "S: status", "L: the line", "B: the blocks", "Q: the coming", "R: say",
-                             "C: what changed", "F1"})
+                             "C: what changed", "K: the column", "A: the cells around", "W: the ring", "F1",
+                             "game pad", "Start opens the Game menu", "B is Escape"})
         EXPECT_TRUE(keys.contains(QLatin1String(each))) << each << " in " << keys.toStdString();
     form_->About1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
