@@ -35,6 +35,15 @@ struct Audiodevice::Opening {
 
 namespace {
 
+// SDL keeps its error text per thread and frees it only for threads it made itself; a thread of ours that
+// called SDL gives it back on the way out.
+struct Sdlthreadend {
+    Sdlthreadend() = default;
+    Sdlthreadend(const Sdlthreadend&) = delete;
+    Sdlthreadend& operator=(const Sdlthreadend&) = delete;
+    ~Sdlthreadend() { SDL_TLSCleanup(); }
+};
+
 void closeOutput(SDL_AudioDeviceID id, bool subsystem)
 {
     if (id != 0) SDL_CloseAudioDevice(id);
@@ -59,6 +68,7 @@ Audiodevice::Audiodevice() : opening_(std::make_shared<Opening>())
     // SDL's PulseAudio backend waits for the server without a limit of its own (libpulse gives up after
     // 30 s), in the subsystem's start as in the opening; a stopped server would hold the window back.
     std::thread([opening = opening_, wanted] {
+        const Sdlthreadend end;
         bool subsystem = false;
         SDL_AudioDeviceID id = 0;
         SDL_AudioSpec obtained{};
@@ -134,6 +144,7 @@ Audiodevice::~Audiodevice()
     std::promise<void> closed;
     std::future<void> answer = closed.get_future();
     std::thread([id = id, subsystem = subsystem_, closed = std::move(closed)]() mutable {
+        const Sdlthreadend end;
         closeOutput(id, subsystem);
         closed.set_value();
     }).detach();
