@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Number lines from cached pieces: rendering the pieces, checking each join once, and placing their runs.
+#include "digitpieces.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "codepage.h"
+#include "gamefont.h"
+#include "panel.h"
+
+namespace gyrell {
+namespace {
+
+QString displayed(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+
+int pieceIndex(char c) { return c == '-' ? 10 : c - '0'; }
+
+}  // namespace
+
+Textband panelBand(const Scale& scale)
+{
+    Textband band;
+    band.font = gameFont(scale.at(11));
+    band.inset = scale.textInset();
+    band.baseline = band.inset + QFontMetrics(band.font).ascent();
+    band.width = scale.textRight() - scale.textLeft();
+    band.height = scale.bandHeight();
+    return band;
+}
+
+Textmask renderMask(QImage& canvas, const Textband& band, int left, std::string_view text)
+{
+    // The font is never antialiased, so every pixel is text or background and the line can later be drawn
+    // in any colour from the runs alone.
+    canvas.fill(Black);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(band.font);
+        painter.setPen(QColor(White));
+        painter.drawText(QPoint(left, band.baseline), displayed(text));
+    }
+    const int height = canvas.height();
+    const int width = canvas.width();
+    Textmask mask;
+    mask.rowStart.resize(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        mask.rowStart[y] = static_cast<std::uint16_t>(mask.runs.size());
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        const QRgb* const rowEnd = row + width;
+        // The library's searches are unrolled: a text drawn whole spends most of its time here.
+        for (const QRgb* at = row; (at = std::find_if(at, rowEnd, [](QRgb c) { return c != Black; })) != rowEnd;) {
+            const QRgb* const runEnd = std::find(at, rowEnd, Black);
+            mask.runs.push_back(static_cast<std::uint16_t>(at - row));
+            mask.runs.push_back(static_cast<std::uint16_t>(runEnd - row));
+            at = runEnd;
+        }
+    }
+    mask.rowStart[height] = static_cast<std::uint16_t>(mask.runs.size());
+    return mask;
+}
+
+Digitpieces::Digitpieces(const Textband& band)
+    : band_(band), metrics_(band.font), margin_(std::max(4, band.font.pixelSize()))
+{
+    const int em = std::max(4, band.font.pixelSize());
+    pieceCanvas_ = QImage(2 * margin_ + 2 * em, band.height, QImage::Format_RGB32);
+    lineCanvas_ = QImage(2 * margin_ + band.width, band.height, QImage::Format_RGB32);
+    for (int k = 0; k < 10; ++k)
+        pieces_[k] = renderPiece(pieceCanvas_, std::string(1, static_cast<char>('0' + k)));
+    pieces_[Signpiece] = renderPiece(pieceCanvas_, "-");
+}
+
+Digitpieces::Piece Digitpieces::renderPiece(QImage& canvas, std::string_view text) const
+{
+    Piece piece;
+    piece.mask = renderMask(canvas, band_, margin_, text);
+    const qreal advance = metrics_.horizontalAdvance(displayed(text));
+    piece.advance = static_cast<int>(std::lround(advance));
+    // Between pen positions that are not whole pixels, a glyph lands where the rounding of the whole line
+    // puts it, which a piece rendered alone cannot know.
+    piece.whole = advance == piece.advance;
+    return piece;
+}
+
+void Digitpieces::place(const Placed* pieces, int count, int width, Textmask& out)
+{
+    out.rowStart.resize(static_cast<std::size_t>(band_.height) + 1);
+    out.runs.clear();
+    for (int y = 0; y < band_.height; ++y) {
+        out.rowStart[y] = static_cast<std::uint16_t>(out.runs.size());
+        row_.clear();
+        for (int p = 0; p < count; ++p) {
+            const Textmask& mask = pieces[p].piece->mask;
+            const int shift = pieces[p].shift;
+            for (int i = mask.rowStart[y]; i < mask.rowStart[y + 1]; i += 2) {
+                const int begin = std::max(0, mask.runs[i] + shift);
+                const int end = std::min(width, mask.runs[i + 1] + shift);
+                if (begin < end)
+                    row_.emplace_back(begin, end);
+            }
+        }
+        if (row_.empty())
+            continue;
+        // A glyph reaching past its advance can start a run left of its neighbour's last one.
+        if (!std::is_sorted(row_.begin(), row_.end()))
+            std::sort(row_.begin(), row_.end());
+        // Runs that meet or overlap are one run, as a scan of the whole line finds them.
+        auto [begin, end] = row_.front();
+        for (auto next = row_.begin() + 1; next != row_.end(); ++next) {
+            if (next->first <= end) {
+                end = std::max(end, next->second);
+                continue;
+            }
+            out.runs.push_back(static_cast<std::uint16_t>(begin));
+            out.runs.push_back(static_cast<std::uint16_t>(end));
+            begin = next->first;
+            end = next->second;
+        }
+        out.runs.push_back(static_cast<std::uint16_t>(begin));
+        out.runs.push_back(static_cast<std::uint16_t>(end));
+    }
+    out.rowStart[band_.height] = static_cast<std::uint16_t>(out.runs.size());
+}
+
+Digitpieces::Join Digitpieces::check(std::string_view whole, const Piece& first, const Piece& second, QImage& canvas)
+{
+    if (!first.whole || !second.whole || metrics_.horizontalAdvance(displayed(whole)) != first.advance + second.advance)
+        return Join::Whole;
+    whole_ = renderMask(canvas, band_, margin_, whole);
+    const Placed two[] = {{&first, 0}, {&second, first.advance}};
+    Textmask composed;
+    place(two, 2, canvas.width(), composed);
+    return composed == whole_ ? Join::Composes : Join::Whole;
+}
+
+bool Digitpieces::joins(int first, int second)
+{
+    Join& join = pairs_[first][second];
+    if (join == Join::Unknown) {
+        const char pair[2] = {first == Signpiece ? '-' : static_cast<char>('0' + first),
+                              second == Signpiece ? '-' : static_cast<char>('0' + second)};
+        join = check(std::string_view(pair, 2), pieces_[first], pieces_[second], pieceCanvas_);
+    }
+    return join == Join::Composes;
+}
+
+bool Digitpieces::joins(Caption& caption, std::string_view text, int second)
+{
+    Join& join = caption.joins[second];
+    if (join == Join::Unknown) {
+        std::string whole(text);
+        whole.push_back(second == Signpiece ? '-' : static_cast<char>('0' + second));
+        join = check(whole, caption.piece, pieces_[second], lineCanvas_);
+    }
+    return join == Join::Composes;
+}
+
+Digitpieces::Caption& Digitpieces::caption(std::string_view text)
+{
+    if (auto found = captions_.find(std::string(text)); found != captions_.end())
+        return found->second;
+    // High-score captions carry names; a few dozen cover any table and its edits.
+    if (captions_.size() >= 64)
+        captions_.clear();
+    Caption made;
+    made.piece = renderPiece(lineCanvas_, text);
+    return captions_.emplace(std::string(text), std::move(made)).first->second;
+}
+
+bool Digitpieces::compose(std::string_view captionText, std::string_view number, Textmask& out)
+{
+    constexpr int Most = 12;   // the caption, a sign and ten digits
+    if (number.empty() || number.size() > Most - 1)
+        return false;
+    Caption& first = caption(captionText);
+    if (!first.piece.whole)
+        return false;
+    Placed placed[Most];
+    int count = 0;
+    placed[count++] = {&first.piece, band_.inset - margin_};
+    int pen = band_.inset + first.piece.advance;
+    int previous = -1;
+    for (const char c : number) {
+        if (c != '-' && (c < '0' || c > '9'))
+            return false;
+        const int k = pieceIndex(c);
+        if (!(previous < 0 ? joins(first, captionText, k) : joins(previous, k)))
+            return false;
+        placed[count++] = {&pieces_[k], pen - margin_};
+        pen += pieces_[k].advance;
+        previous = k;
+    }
+    place(placed, count, band_.width, out);
+    return true;
+}
+
+}  // namespace gyrell
