@@ -9,23 +9,13 @@
 
 #include "digitpieces.h"
 #include "paneltext.h"
+#include "typedline.h"
 
 namespace gyrell {
 namespace {
 
 // The zoom steps of the View menu and the scales a screen may give besides.
 constexpr double Factors[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
-
-Panelline typed(Linekind kind, std::int32_t number, int place = 0, std::string_view name = {})
-{
-    Panelline l;
-    l.kind = kind;
-    l.number = number;
-    l.place = place;
-    l.text = name;
-    l.shown = true;
-    return l;
-}
 
 std::vector<std::int32_t> numbers()
 {
