@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "codepage.h"
 #include "gamefont.h"
@@ -86,44 +87,41 @@ Digitpieces::Piece Digitpieces::renderPiece(QImage& canvas, std::string_view tex
     return piece;
 }
 
-void Digitpieces::place(const Placed* pieces, int count, int width, Textmask& out)
+bool Digitpieces::place(const Placed* pieces, int count, int width, Textmask& out)
 {
+    std::size_t most = 0;
+    for (int p = 0; p < count; ++p)
+        most += pieces[p].piece->mask.runs.size();
     out.rowStart.resize(static_cast<std::size_t>(band_.height) + 1);
     out.runs.clear();
+    out.runs.reserve(most);
     for (int y = 0; y < band_.height; ++y) {
-        out.rowStart[y] = static_cast<std::uint16_t>(out.runs.size());
-        row_.clear();
+        const std::size_t rowFirst = out.runs.size();
+        out.rowStart[y] = static_cast<std::uint16_t>(rowFirst);
+        // Runs that meet or overlap are one run, as a scan of the whole line finds them. Pieces come left
+        // to right, so each run starts at or after the last one unless a glyph reaches far back to the left,
+        // which no digit of the font does; such a line is drawn whole.
         for (int p = 0; p < count; ++p) {
             const Textmask& mask = pieces[p].piece->mask;
             const int shift = pieces[p].shift;
             for (int i = mask.rowStart[y]; i < mask.rowStart[y + 1]; i += 2) {
                 const int begin = std::max(0, mask.runs[i] + shift);
                 const int end = std::min(width, mask.runs[i + 1] + shift);
-                if (begin < end)
-                    row_.emplace_back(begin, end);
+                if (begin >= end)
+                    continue;
+                if (out.runs.size() == rowFirst || begin > out.runs.back()) {
+                    out.runs.push_back(static_cast<std::uint16_t>(begin));
+                    out.runs.push_back(static_cast<std::uint16_t>(end));
+                } else if (begin >= out.runs.end()[-2]) {
+                    out.runs.back() = static_cast<std::uint16_t>(std::max<int>(end, out.runs.back()));
+                } else {
+                    return false;
+                }
             }
         }
-        if (row_.empty())
-            continue;
-        // A glyph reaching past its advance can start a run left of its neighbour's last one.
-        if (!std::is_sorted(row_.begin(), row_.end()))
-            std::sort(row_.begin(), row_.end());
-        // Runs that meet or overlap are one run, as a scan of the whole line finds them.
-        auto [begin, end] = row_.front();
-        for (auto next = row_.begin() + 1; next != row_.end(); ++next) {
-            if (next->first <= end) {
-                end = std::max(end, next->second);
-                continue;
-            }
-            out.runs.push_back(static_cast<std::uint16_t>(begin));
-            out.runs.push_back(static_cast<std::uint16_t>(end));
-            begin = next->first;
-            end = next->second;
-        }
-        out.runs.push_back(static_cast<std::uint16_t>(begin));
-        out.runs.push_back(static_cast<std::uint16_t>(end));
     }
     out.rowStart[band_.height] = static_cast<std::uint16_t>(out.runs.size());
+    return true;
 }
 
 Digitpieces::Join Digitpieces::check(std::string_view whole, const Piece& first, const Piece& second, QImage& canvas)
@@ -133,8 +131,7 @@ Digitpieces::Join Digitpieces::check(std::string_view whole, const Piece& first,
     whole_ = renderMask(canvas, band_, margin_, whole);
     const Placed two[] = {{&first, 0}, {&second, first.advance}};
     Textmask composed;
-    place(two, 2, canvas.width(), composed);
-    return composed == whole_ ? Join::Composes : Join::Whole;
+    return place(two, 2, canvas.width(), composed) && composed == whole_ ? Join::Composes : Join::Whole;
 }
 
 bool Digitpieces::joins(int first, int second)
@@ -160,6 +157,16 @@ bool Digitpieces::joins(Caption& caption, std::string_view text, int second)
 }
 
 Digitpieces::Caption& Digitpieces::caption(std::string_view text)
+{
+    // A new countdown value comes every tick, always after the same caption.
+    if (last_ && text == lastText_)
+        return *last_;
+    lastText_.assign(text);
+    last_ = &lookUp(text);
+    return *last_;
+}
+
+Digitpieces::Caption& Digitpieces::lookUp(std::string_view text)
 {
     if (auto found = captions_.find(std::string(text)); found != captions_.end())
         return found->second;
@@ -194,8 +201,7 @@ bool Digitpieces::compose(std::string_view captionText, std::string_view number,
         pen += pieces_[k].advance;
         previous = k;
     }
-    place(placed, count, band_.width, out);
-    return true;
+    return place(placed, count, band_.width, out);
 }
 
 }  // namespace gyrell

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "scale.h"
@@ -71,12 +70,14 @@ private:
     };
 
     Piece renderPiece(QImage& canvas, std::string_view text) const;
-    // Sets `out` to the pieces' runs moved by their shifts and clipped to [0, width).
-    void place(const Placed* pieces, int count, int width, Textmask& out);
+    // Sets `out` to the pieces' runs moved by their shifts and clipped to [0, width); false when a glyph
+    // reaches back left past a run of the piece before.
+    bool place(const Placed* pieces, int count, int width, Textmask& out);
     Join check(std::string_view whole, const Piece& first, const Piece& second, QImage& canvas);
     bool joins(Caption& caption, std::string_view text, int second);
     bool joins(int first, int second);
     Caption& caption(std::string_view text);
+    Caption& lookUp(std::string_view text);
 
     Textband band_;
     QFontMetricsF metrics_;
@@ -85,8 +86,9 @@ private:
     QImage lineCanvas_;                   // a caption and a digit
     std::array<Piece, 11> pieces_;
     std::array<std::array<Join, 11>, 11> pairs_{};
-    std::unordered_map<std::string, Caption> captions_;
-    std::vector<std::pair<int, int>> row_;   // the row being placed
+    std::unordered_map<std::string, Caption> captions_;   // elements stay put as the map grows
+    Caption* last_ = nullptr;             // the caption composed last, and its text
+    std::string lastText_;
     Textmask whole_;                      // a join drawn whole, while it is checked
 };
 
