@@ -87,17 +87,20 @@ Digitpieces::Piece Digitpieces::renderPiece(QImage& canvas, std::string_view tex
     return piece;
 }
 
-bool Digitpieces::place(const Placed* pieces, int count, int width, Textmask& out)
+bool Digitpieces::place(const Textmask* lead, const Placed* pieces, int count, int width, Textmask& out)
 {
-    std::size_t most = 0;
+    std::size_t most = lead ? lead->runs.size() : 0;
     for (int p = 0; p < count; ++p)
         most += pieces[p].piece->mask.runs.size();
     out.rowStart.resize(static_cast<std::size_t>(band_.height) + 1);
-    out.runs.clear();
-    out.runs.reserve(most);
+    out.runs.resize(most);
+    std::uint16_t* const first = out.runs.data();
+    std::uint16_t* at = first;
     for (int y = 0; y < band_.height; ++y) {
-        const std::size_t rowFirst = out.runs.size();
-        out.rowStart[y] = static_cast<std::uint16_t>(rowFirst);
+        std::uint16_t* const rowFirst = at;
+        out.rowStart[y] = static_cast<std::uint16_t>(at - first);
+        if (lead)
+            at = std::copy(lead->runs.begin() + lead->rowStart[y], lead->runs.begin() + lead->rowStart[y + 1], at);
         // Runs that meet or overlap are one run, as a scan of the whole line finds them. Pieces come left
         // to right, so each run starts at or after the last one unless a glyph reaches far back to the left,
         // which no digit of the font does; such a line is drawn whole.
@@ -109,18 +112,19 @@ bool Digitpieces::place(const Placed* pieces, int count, int width, Textmask& ou
                 const int end = std::min(width, mask.runs[i + 1] + shift);
                 if (begin >= end)
                     continue;
-                if (out.runs.size() == rowFirst || begin > out.runs.back()) {
-                    out.runs.push_back(static_cast<std::uint16_t>(begin));
-                    out.runs.push_back(static_cast<std::uint16_t>(end));
-                } else if (begin >= out.runs.end()[-2]) {
-                    out.runs.back() = static_cast<std::uint16_t>(std::max<int>(end, out.runs.back()));
+                if (at == rowFirst || begin > at[-1]) {
+                    *at++ = static_cast<std::uint16_t>(begin);
+                    *at++ = static_cast<std::uint16_t>(end);
+                } else if (begin >= at[-2]) {
+                    at[-1] = static_cast<std::uint16_t>(std::max<int>(end, at[-1]));
                 } else {
                     return false;
                 }
             }
         }
     }
-    out.rowStart[band_.height] = static_cast<std::uint16_t>(out.runs.size());
+    out.rowStart[band_.height] = static_cast<std::uint16_t>(at - first);
+    out.runs.resize(static_cast<std::size_t>(at - first));
     return true;
 }
 
@@ -131,7 +135,7 @@ Digitpieces::Join Digitpieces::check(std::string_view whole, const Piece& first,
     whole_ = renderMask(canvas, band_, margin_, whole);
     const Placed two[] = {{&first, 0}, {&second, first.advance}};
     Textmask composed;
-    return place(two, 2, canvas.width(), composed) && composed == whole_ ? Join::Composes : Join::Whole;
+    return place(nullptr, two, 2, canvas.width(), composed) && composed == whole_ ? Join::Composes : Join::Whole;
 }
 
 bool Digitpieces::joins(int first, int second)
@@ -175,20 +179,21 @@ Digitpieces::Caption& Digitpieces::lookUp(std::string_view text)
         captions_.clear();
     Caption made;
     made.piece = renderPiece(lineCanvas_, text);
+    const Placed alone{&made.piece, band_.inset - margin_};
+    place(nullptr, &alone, 1, band_.width, made.inBand);
     return captions_.emplace(std::string(text), std::move(made)).first->second;
 }
 
 bool Digitpieces::compose(std::string_view captionText, std::string_view number, Textmask& out)
 {
-    constexpr int Most = 12;   // the caption, a sign and ten digits
-    if (number.empty() || number.size() > Most - 1)
+    constexpr int Most = 11;   // a sign and ten digits
+    if (number.empty() || number.size() > Most)
         return false;
     Caption& first = caption(captionText);
     if (!first.piece.whole)
         return false;
     Placed placed[Most];
     int count = 0;
-    placed[count++] = {&first.piece, band_.inset - margin_};
     int pen = band_.inset + first.piece.advance;
     int previous = -1;
     for (const char c : number) {
@@ -201,7 +206,7 @@ bool Digitpieces::compose(std::string_view captionText, std::string_view number,
         pen += pieces_[k].advance;
         previous = k;
     }
-    return place(placed, count, band_.width, out);
+    return place(&first.inBand, placed, count, band_.width, out);
 }
 
 }  // namespace gyrell

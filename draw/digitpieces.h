@@ -66,13 +66,14 @@ private:
     static constexpr int Signpiece = 10;  // pieces 0..9 are the digits
     struct Caption {
         Piece piece;
+        Textmask inBand;                  // placed where a line starts, clipped to the band
         std::array<Join, 11> joins{};     // to each digit and the minus sign
     };
 
     Piece renderPiece(QImage& canvas, std::string_view text) const;
-    // Sets `out` to the pieces' runs moved by their shifts and clipped to [0, width); false when a glyph
-    // reaches back left past a run of the piece before.
-    bool place(const Placed* pieces, int count, int width, Textmask& out);
+    // Sets `out` to the runs of `lead`, if any, as they are, then the pieces' runs moved by their shifts and
+    // clipped to [0, width); false when a glyph reaches back left past a run of the piece before.
+    bool place(const Textmask* lead, const Placed* pieces, int count, int width, Textmask& out);
     Join check(std::string_view whole, const Piece& first, const Piece& second, QImage& canvas);
     bool joins(Caption& caption, std::string_view text, int second);
     bool joins(int first, int second);
