@@ -51,7 +51,7 @@ void Playfield::start(const QImage& background, const QImage& strip)
     // Kept: a font made afresh for every new text is looked up afresh in Qt's font cache as well.
     band_ = panelBand(scale_);
     textImage_ = QImage(band_.width, band_.height, QImage::Format_RGB32);
-    digits_.emplace(band_);
+    digits_ = std::make_unique<Digitpieces>(band_);
     shownTiles_.fill(-1);
     gridDrawn_ = false;
     shownSlots_.fill(Showstext);

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,7 +89,8 @@ private:
     bool symbols_ = false;
     bool legendChanged_ = false;
     Textband band_;                           // the panel's font and text band, at the scale
-    std::optional<Digitpieces> digits_;       // for number lines not drawn before
+    // For number lines not drawn before; on the heap, so that the members every tick reads stay close.
+    std::unique_ptr<Digitpieces> digits_;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;
 
