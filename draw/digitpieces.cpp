@@ -70,9 +70,14 @@ Digitpieces::Digitpieces(const Textband& band)
     const int em = std::max(4, band.font.pixelSize());
     pieceCanvas_ = QImage(2 * margin_ + 2 * em, band.height, QImage::Format_RGB32);
     lineCanvas_ = QImage(2 * margin_ + band.width, band.height, QImage::Format_RGB32);
-    for (int k = 0; k < 10; ++k)
-        pieces_[k] = renderPiece(pieceCanvas_, std::string(1, static_cast<char>('0' + k)));
-    pieces_[Signpiece] = renderPiece(pieceCanvas_, "-");
+}
+
+const Digitpieces::Piece& Digitpieces::digit(int k)
+{
+    Piece& piece = pieces_[k];
+    if (piece.mask.rowStart.empty())
+        piece = renderPiece(pieceCanvas_, std::string(1, k == Signpiece ? '-' : static_cast<char>('0' + k)));
+    return piece;
 }
 
 Digitpieces::Piece Digitpieces::renderPiece(QImage& canvas, std::string_view text) const
@@ -144,7 +149,7 @@ bool Digitpieces::joins(int first, int second)
     if (join == Join::Unknown) {
         const char pair[2] = {first == Signpiece ? '-' : static_cast<char>('0' + first),
                               second == Signpiece ? '-' : static_cast<char>('0' + second)};
-        join = check(std::string_view(pair, 2), pieces_[first], pieces_[second], pieceCanvas_);
+        join = check(std::string_view(pair, 2), digit(first), digit(second), pieceCanvas_);
     }
     return join == Join::Composes;
 }
@@ -155,7 +160,7 @@ bool Digitpieces::joins(Caption& caption, std::string_view text, int second)
     if (join == Join::Unknown) {
         std::string whole(text);
         whole.push_back(second == Signpiece ? '-' : static_cast<char>('0' + second));
-        join = check(whole, caption.piece, pieces_[second], lineCanvas_);
+        join = check(whole, caption.piece, digit(second), lineCanvas_);
     }
     return join == Join::Composes;
 }
@@ -177,11 +182,15 @@ Digitpieces::Caption& Digitpieces::lookUp(std::string_view text)
     // High-score captions carry names; a few dozen cover any table and its edits.
     if (captions_.size() >= 64)
         captions_.clear();
-    Caption made;
-    made.piece = renderPiece(lineCanvas_, text);
-    const Placed alone{&made.piece, band_.inset - margin_};
-    place(nullptr, &alone, 1, band_.width, made.inBand);
-    return captions_.emplace(std::string(text), std::move(made)).first->second;
+    return captions_.emplace(std::string(text), Caption()).first->second;
+}
+
+void Digitpieces::make(Caption& caption, std::string_view text)
+{
+    caption.piece = renderPiece(lineCanvas_, text);
+    const Placed alone{&caption.piece, band_.inset - margin_};
+    place(nullptr, &alone, 1, band_.width, caption.inBand);
+    caption.made = true;
 }
 
 bool Digitpieces::compose(std::string_view captionText, std::string_view number, Textmask& out)
@@ -190,6 +199,14 @@ bool Digitpieces::compose(std::string_view captionText, std::string_view number,
     if (number.empty() || number.size() > Most)
         return false;
     Caption& first = caption(captionText);
+    // A line whose number changes once, if at all (a high score, the target), is cheaper drawn whole
+    // than its pieces are made and checked: only a caption seen again gets them.
+    if (!first.seen) {
+        first.seen = true;
+        return false;
+    }
+    if (!first.made)
+        make(first, captionText);
     if (!first.piece.whole)
         return false;
     Placed placed[Most];
@@ -202,7 +219,7 @@ bool Digitpieces::compose(std::string_view captionText, std::string_view number,
         const int k = pieceIndex(c);
         if (!(previous < 0 ? joins(first, captionText, k) : joins(previous, k)))
             return false;
-        placed[count++] = {&pieces_[k], pen - margin_};
+        placed[count++] = {&digit(k), pen - margin_};
         pen += pieces_[k].advance;
         previous = k;
     }

@@ -65,12 +65,16 @@ private:
     enum class Join : std::uint8_t { Unknown, Composes, Whole };
     static constexpr int Signpiece = 10;  // pieces 0..9 are the digits
     struct Caption {
+        bool seen = false;                // by compose before
+        bool made = false;                // piece and inBand
         Piece piece;
         Textmask inBand;                  // placed where a line starts, clipped to the band
         std::array<Join, 11> joins{};     // to each digit and the minus sign
     };
 
     Piece renderPiece(QImage& canvas, std::string_view text) const;
+    const Piece& digit(int k);            // rendered the first time it is needed
+    void make(Caption& caption, std::string_view text);
     // Sets `out` to the runs of `lead`, if any, as they are, then the pieces' runs moved by their shifts and
     // clipped to [0, width); false when a glyph reaches back left past a run of the piece before.
     bool place(const Textmask* lead, const Placed* pieces, int count, int width, Textmask& out);
@@ -85,7 +89,7 @@ private:
     int margin_;                          // room either side of a piece for what its glyphs overhang
     QImage pieceCanvas_;                  // a digit or two
     QImage lineCanvas_;                   // a caption and a digit
-    std::array<Piece, 11> pieces_;
+    std::array<Piece, 11> pieces_;        // the digits and the sign, by index
     std::array<std::array<Join, 11>, 11> pairs_{};
     std::unordered_map<std::string, Caption> captions_;   // elements stay put as the map grows
     Caption* last_ = nullptr;             // the caption composed last, and its text

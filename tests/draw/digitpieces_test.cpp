@@ -69,13 +69,16 @@ TEST(Digitpieces, numberLinesComposeToThePixelsOfTheLineDrawnWholeAtEveryScale)
     }
 }
 
-// Liberation Sans kerns "11": drawn whole the second 1 moves, so such a line is never composed.
-TEST(Digitpieces, aKernedPairIsDrawnWhole)
+// Liberation Sans kerns "11": drawn whole the second 1 moves, so such a line is never composed. Nor is a
+// caption's first line: most captions never take another number.
+TEST(Digitpieces, aKernedPairAndACaptionsFirstLineAreDrawnWhole)
 {
     Digitpieces pieces(panelBand(Scale()));
     Textmask out;
-    EXPECT_FALSE(pieces.compose("Countdown:", "711", out));
+    EXPECT_FALSE(pieces.compose("Countdown:", "709", out));
     EXPECT_TRUE(pieces.compose("Countdown:", "709", out));
+    EXPECT_FALSE(pieces.compose("Countdown:", "711", out));
+    EXPECT_TRUE(pieces.compose("Countdown:", "710", out));
 }
 
 TEST(Digitpieces, onlyLinesEndingInTheirNumberHaveOne)
