@@ -83,10 +83,10 @@ void evictCaches()
     benchmark::ClobberMemory();
 }
 
-void drawscreen(benchmark::State& bench, int style, Load load, bool cold)
+void drawscreen(benchmark::State& bench, int style, Load load, bool cold, double zoom = 1.0)
 {
     Game game(style);
-    Playfield field;
+    Playfield field{Scale(zoom)};
     // Warm the text cache as a running game would have it; the CPU caches are another matter.
     for (long tick = 0; tick < 1500; ++tick) {
         game.advance(load, tick);
@@ -115,6 +115,8 @@ void BM_Strategic_Steady_Cold(benchmark::State& s) { drawscreen(s, 1, Load::Stea
 void BM_Arcade_Countdown(benchmark::State& s) { drawscreen(s, 0, Load::Arcade, false); }
 void BM_Arcade_Countdown_Cold(benchmark::State& s) { drawscreen(s, 0, Load::Arcade, true); }
 void BM_Arcade_Fresh(benchmark::State& s) { drawscreen(s, 0, Load::Fresh, false); }
+// A zoom step empties the text cache: at 2 every countdown value is new again.
+void BM_Arcade_Fresh_Zoomed(benchmark::State& s) { drawscreen(s, 0, Load::Fresh, false, 2.0); }
 void BM_Strategic_Everything(benchmark::State& s) { drawscreen(s, 1, Load::Everything, false); }
 void BM_Strategic_Everything_Cold(benchmark::State& s) { drawscreen(s, 1, Load::Everything, true); }
 
@@ -125,6 +127,7 @@ BENCHMARK(BM_Strategic_Steady_Cold)->UseManualTime()->Unit(benchmark::kMicroseco
 BENCHMARK(BM_Arcade_Countdown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arcade_Countdown_Cold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(BM_Arcade_Fresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Arcade_Fresh_Zoomed)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategic_Everything)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Strategic_Everything_Cold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 

@@ -2,18 +2,13 @@
 // The drawing step: board tiles, the status panel's text lines and the queue column, drawn incrementally.
 #include "drawscreen.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
-#include "codepage.h"
 #include "coloursymbols.h"
 #include "art.h"
-#include "gamefont.h"
 #include "geometry.h"
 #include "paneltext.h"
 #include "pictures.h"
@@ -53,10 +48,10 @@ void Playfield::start(const QImage& background, const QImage& strip)
     image_ = background.convertToFormat(QImage::Format_RGB32);
     plainStrip_ = strip.convertToFormat(QImage::Format_RGB32);
     strip_ = symbols_ ? withColourSymbols(plainStrip_) : plainStrip_;
-    textImage_ = QImage(scale_.textRight() - scale_.textLeft(), scale_.bandHeight(), QImage::Format_RGB32);
     // Kept: a font made afresh for every new text is looked up afresh in Qt's font cache as well.
-    font_ = gameFont(scale_.at(11));
-    ascent_ = QFontMetrics(font_).ascent();
+    band_ = panelBand(scale_);
+    textImage_ = QImage(band_.width, band_.height, QImage::Format_RGB32);
+    digits_ = std::make_unique<Digitpieces>(band_);
     shownTiles_.fill(-1);
     gridDrawn_ = false;
     shownSlots_.fill(Showstext);
@@ -95,41 +90,20 @@ QRegion Playfield::changedRegion() const
     return region;
 }
 
-const Playfield::Maskref& Playfield::maskFor(const std::string& text)
+const Playfield::Maskref& Playfield::maskFor(const Wording& words)
 {
+    const std::string& text = words.text;
     if (auto found = masks_.find(text); found != masks_.end())
         return found->second;
     // Countdown values make new texts all game long; a bounded cache keeps memory flat.
     if (masks_.size() >= 4096)
         masks_.clear();
-
-    // Render once in white on black; the font is never antialiased, so every pixel is text or background
-    // and the line can later be drawn in any colour from the runs alone.
-    textImage_.fill(Black);
-    const int inset = scale_.textInset();
-    {
-        QPainter painter(&textImage_);
-        painter.setFont(font_);
-        painter.setPen(QColor(White));
-        painter.drawText(QPoint(inset, inset + ascent_), QString::fromStdString(nameToUtf8(text)));
-    }
-    const int bandHeight = textImage_.height();
-    const int maskWidth = textImage_.width();
+    // Drawing a new countdown value whole costs twice a tick at rest; its pieces are ready.
     Textmask mask;
-    mask.rowStart.resize(static_cast<std::size_t>(bandHeight) + 1);
-    for (int y = 0; y < bandHeight; ++y) {
-        mask.rowStart[y] = static_cast<std::uint16_t>(mask.runs.size());
-        const auto* row = reinterpret_cast<const QRgb*>(textImage_.constScanLine(y));
-        const QRgb* const rowEnd = row + maskWidth;
-        // The library's searches are unrolled: a fresh countdown text spends most of its time here.
-        for (const QRgb* at = row; (at = std::find_if(at, rowEnd, [](QRgb c) { return c != Black; })) != rowEnd;) {
-            const QRgb* const runEnd = std::find(at, rowEnd, Black);
-            mask.runs.push_back(static_cast<std::uint16_t>(at - row));
-            mask.runs.push_back(static_cast<std::uint16_t>(runEnd - row));
-            at = runEnd;
-        }
-    }
-    mask.rowStart[bandHeight] = static_cast<std::uint16_t>(mask.runs.size());
+    const std::string_view view(text);
+    if (words.numberAt == std::string::npos ||
+        !digits_->compose(view.substr(0, words.numberAt), view.substr(words.numberAt), mask))
+        mask = renderMask(textImage_, band_, band_.inset, text);
     return masks_.emplace(text, std::make_shared<const Textmask>(std::move(mask))).first->second;
 }
 
@@ -222,26 +196,28 @@ void paintColumns(QRgb* row, const Rowruns& runs, int first, int last, QRgb colo
 
 }  // namespace
 
-const std::string& Playfield::wordsFor(int index, const Panelline& line)
+const Playfield::Wording& Playfield::wordsFor(int index, const Panelline& line)
 {
     Wording& w = wordings_[index];
     if (w.made && w.kind == line.kind && w.number == line.number && w.place == line.place && w.from == line.text)
-        return w.text;
+        return w;
     panelText(line, w.text);
+    w.numberAt = numberStart(line, w.text);
     w.kind = line.kind;
     w.number = line.number;
     w.place = line.place;
     w.from.assign(line.text);
     w.made = true;
-    return w.text;
+    return w;
 }
 
-bool Playfield::textLine(int index, int top, int right, const std::string& text, QRgb colour, bool force, int keep)
+bool Playfield::textLine(int index, int top, int right, const Wording& words, QRgb colour, bool force, int keep)
 {
     Line& line = lines_[index];
+    const std::string& text = words.text;
     if (!force && line.drawn && line.colour == colour && line.text == text)
         return false;
-    const Maskref& shared = maskFor(text);
+    const Maskref& shared = maskFor(words);
     const Textmask& mask = *shared;
     const int textLeft = scale_.textLeft();
     const int width = right - textLeft;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "digitpieces.h"
 #include "gamestate.h"
 #include "grid.h"
 #include "panel.h"
@@ -46,11 +47,7 @@ public:
     const std::vector<QRect>& changedRects() const { return changed_; }
     QRegion changedRegion() const;
 
-    // A cached text line: the runs of text pixels of each row of its band, origin at the clip rectangle's corner.
-    struct Textmask {
-        std::vector<std::uint16_t> rowStart;        // index into runs; row y spans rowStart[y]..rowStart[y+1]
-        std::vector<std::uint16_t> runs;             // pairs of x begin, x end
-    };
+    using Textmask = gyrell::Textmask;
     // Shared by the cache and the line that shows it: a countdown line takes another text every tick.
     using Maskref = std::shared_ptr<const Textmask>;
 
@@ -70,14 +67,15 @@ private:
         std::string from;
         bool made = false;
         std::string text;        // what was made
+        std::size_t numberAt = std::string::npos;   // where its number starts, if it ends in one
     };
 
-    const std::string& wordsFor(int index, const Panelline& line);
-    const Maskref& maskFor(const std::string& text);
+    const Wording& wordsFor(int index, const Panelline& line);
+    const Maskref& maskFor(const Wording& words);
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
     // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
     // only the pixels left of that which change are written.
-    bool textLine(int index, int top, int right, const std::string& text, QRgb colour, bool force, int keep);
+    bool textLine(int index, int top, int right, const Wording& words, QRgb colour, bool force, int keep);
     void copyTile(int tile, int x, int y);
     void fillBlack(int x, int y, int width, int height);
     void drawBoard(const Grid& grid);
@@ -90,8 +88,9 @@ private:
     QImage plainStrip_;
     bool symbols_ = false;
     bool legendChanged_ = false;
-    QFont font_;                              // the panel's, at the scale
-    int ascent_ = 0;
+    Textband band_;                           // the panel's font and text band, at the scale
+    // For number lines not drawn before; on the heap, so that the members every tick reads stay close.
+    std::unique_ptr<Digitpieces> digits_;
     uchar* bits_ = nullptr;                   // the picture's pixels, valid during a Drawscreen
     qsizetype bytesPerLine_ = 0;
 

@@ -14,6 +14,12 @@ void appendNumber(std::string& s, std::int32_t value)
     s.append(buffer, result.ptr);
 }
 
+std::size_t numberLength(std::int32_t value)
+{
+    char buffer[16];
+    return static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+}
+
 // The number follows its caption without a space.
 void captioned(std::string& out, const char* caption, std::int32_t number)
 {
@@ -59,6 +65,24 @@ void panelText(const Panelline& line, std::string& out)
     case Linekind::Message: return message(line, out);
     }
     out.clear();
+}
+
+std::size_t numberStart(const Panelline& line, const std::string& text)
+{
+    switch (line.kind) {
+    case Linekind::Score:
+    case Linekind::Countdown:
+    case Linekind::Blocksleft:
+    case Linekind::Level:
+    case Linekind::Nextlevel:
+    case Linekind::Eliminate:
+    case Linekind::Highscore: return text.size() - numberLength(line.number);
+    case Linekind::Nextblock:
+    case Linekind::Trainingmode:
+    case Linekind::Strategicmode:
+    case Linekind::Message: break;
+    }
+    return std::string::npos;
 }
 
 }  // namespace gyrell

@@ -12,4 +12,7 @@ namespace gyrell {
 // Replaces `out` with the line's text ("Score:123", "High score 1 - Ann:50"), reusing its storage.
 void panelText(const Panelline& line, std::string& out);
 
+// Where the line's number starts in `text`, its panelText, or npos for a line that does not end in its number.
+std::size_t numberStart(const Panelline& line, const std::string& text);
+
 }  // namespace gyrell

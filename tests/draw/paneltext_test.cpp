@@ -3,20 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "paneltext.h"
+#include "typedline.h"
 
 namespace gyrell {
 namespace {
-
-Panelline typed(Linekind kind, std::int32_t number = 0, int place = 0, std::string_view text = {})
-{
-    Panelline l;
-    l.kind = kind;
-    l.number = number;
-    l.place = place;
-    l.text = text;
-    l.shown = true;
-    return l;
-}
 
 TEST(Paneltext, numbersFollowTheirCaptionsWithoutASpaceAndKeepTheirSign)
 {
