@@ -11,6 +11,7 @@
 
 #include "accessibleparts.h"
 #include "mainpic.h"
+#include "say.h"
 #include "shot.h"
 
 namespace gyrell {
@@ -43,13 +44,6 @@ QString words(const std::string& text) { return QString::fromStdString(text); }
 bool assumedListener = false;
 bool someoneListens() { return assumedListener || QAccessible::isActive(); }
 
-// The countdown's warnings and the launch it warns of: stale the moment after.
-bool timeCritical(const std::string& text)
-{
-    return text == "10 seconds" || text == "5 seconds" || text == "3 seconds" ||
-           text.rfind("automatic launch", 0) == 0;
-}
-
 // Cut after each comma, semicolon, colon or full stop, and at the last space before a phrase grows too long.
 QStringList piecesOf(const QString& text)
 {
@@ -77,9 +71,10 @@ int speakingMilliseconds(const QString& text)
     return std::max<int>(Gapmilliseconds, static_cast<int>(text.size() * 1000 / Charspersecond));
 }
 
+//: What changed since the player last asked: "Score 12 to 15".
 std::string change(const char* what, std::int32_t was, std::int32_t now)
 {
-    return std::string(what) + " " + std::to_string(was) + " to " + std::to_string(now);
+    return fill(say("Access", "%1 %2 to %3"), {say("Access", what), std::to_string(was), std::to_string(now)});
 }
 
 }  // namespace
@@ -150,8 +145,8 @@ void Accessibleboard::ticked()
     }
     const Gamestate& state = game_.state;
     if (listening_)
-        for (const std::string& said : describeTick(game_.report(), state, game_.prefs(), tickMilliseconds_))
-            announce(said);
+        for (const Saying& said : describeTick(game_.report(), state, game_.prefs(), tickMilliseconds_))
+            announce(said.text, said.timeCritical);
 
     const auto texts = statusTexts(state, game_.prefs(), tickMilliseconds_);
     if (listening_ && texts != texts_)
@@ -175,7 +170,7 @@ void Accessibleboard::cursorMoved()
 
 void Accessibleboard::cursorStayed()
 {
-    if (someoneListens()) announce("No launcher that way");
+    if (someoneListens()) announce(say("Access", "No launcher that way"));
 }
 
 void Accessibleboard::queueFocus()
@@ -203,9 +198,11 @@ bool Accessibleboard::eventFilter(QObject* watched, QEvent* event)
         // Once, when a player who cannot see the board first comes to it.
         if (!introduced_) {
             introduced_ = true;
-            speakAsked(QStringLiteral("A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. "
-                                      "Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, "
-                                      "End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key."));
+            //: Said once when a screen-reader user first reaches the board; the key letters stay as they are.
+            speakAsked(words(say("Access", "A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. "
+                                           "Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A "
+                                           "around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. "
+                                           "Space fires. F1 lists every key.")));
         }
     }
     return QObject::eventFilter(watched, event);
@@ -218,7 +215,7 @@ bool Accessibleboard::reviewKey(int key)
     case Qt::Key_S: said = statusSummary(game_.state, game_.prefs(), tickMilliseconds_); break;
     case Qt::Key_L: said = lineAhead(game_.grid, cursor_()); break;
     case Qt::Key_B: said = boardOverview(game_.grid); break;
-    case Qt::Key_Q: said = "Coming: " + queueWords(game_.state, game_.prefs()); break;
+    case Qt::Key_Q: said = fill(say("Access", "Coming: %1"), {queueWords(game_.state, game_.prefs())}); break;
     case Qt::Key_R:
         if (someoneListens() && !lastSaid_.isEmpty()) speakAsked(lastSaid_);
         return true;
@@ -250,25 +247,25 @@ std::string Accessibleboard::changesSinceAsked()
     // Before the first C, since the game was first heard.
     const Seen was = std::exchange(seen_, now).value_or(now);
     std::vector<std::string> parts;
-    if (was.score != now.score) parts.push_back(change("Score", was.score, now.score));
-    if (was.level != now.level) parts.push_back(change("Level", was.level, now.level));
-    if (was.blocksleft != now.blocksleft) parts.push_back(change("Blocks left", was.blocksleft, now.blocksleft));
+    if (was.score != now.score) parts.push_back(change(GYRELL_NOOP("Access", "Score"), was.score, now.score));
+    if (was.level != now.level) parts.push_back(change(GYRELL_NOOP("Access", "Level"), was.level, now.level));
+    if (was.blocksleft != now.blocksleft)
+        parts.push_back(change(GYRELL_NOOP("Access", "Blocks left"), was.blocksleft, now.blocksleft));
     int cells = 0;
     for (int r = Firstinterior; r <= Lastinterior; ++r)
         for (int c = Firstinterior; c <= Lastinterior; ++c)
             if (was.grid(c, r) != now.grid(c, r) && ++cells <= Changedcells)
-                parts.push_back(cellName(now.grid, c, r) + ", was " + cellWords(was.grid(c, r)));
-    if (cells > Changedcells) parts.push_back(std::to_string(cells - Changedcells) + " more cells changed");
-    if (parts.empty()) return "Nothing changed since you last asked";
+                parts.push_back(fill(say("Access", "%1, was %2"), {cellName(now.grid, c, r), cellWords(was.grid(c, r))}));
+    if (cells > Changedcells) parts.push_back(say("Access", "%n more cells changed", nullptr, cells - Changedcells));
+    if (parts.empty()) return say("Access", "Nothing changed since you last asked");
     std::string out;
-    for (const std::string& part : parts) out += (out.empty() ? "" : ". ") + part;
+    for (const std::string& part : parts) out += (out.empty() ? "" : say("Access", ". ")) + part;
     return out;
 }
 
-void Accessibleboard::announce(const std::string& text)
+void Accessibleboard::announce(const std::string& text, bool urgent)
 {
     const QString message = words(text);
-    const bool urgent = timeCritical(text);
     // A warning goes before what is left of a long text, which follows it; it waits only for the gap.
     if (urgent) pieceTimer_.stop();
     if (pending_.contains(message)) return;

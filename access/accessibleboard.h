@@ -65,7 +65,8 @@ protected:
 private:
     void queueFocus();
     void sendFocus();
-    void announce(const std::string& text);
+    // An urgent text is time-critical and goes before what is left of a long one.
+    void announce(const std::string& text, bool urgent = false);
     void speakPending();
     // Said at once; a long text goes out a piece at a time, so that a warning never waits behind it.
     void speakAsked(const QString& text);

@@ -3,6 +3,8 @@
 // texts and the notification, each reading the game through the playfield's door when asked.
 #include "accessibleparts.h"
 
+#include <QCoreApplication>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <vector>
@@ -103,8 +105,8 @@ public:
     void setCells(std::vector<Cellpart*> cells) { cells_ = std::move(cells); }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return QStringLiteral("Board");
-        if (t == QAccessible::Description) return QStringLiteral("16 rows of 16 cells");
+        if (t == QAccessible::Name) return QCoreApplication::translate("Access", "Board");
+        if (t == QAccessible::Description) return QCoreApplication::translate("Access", "16 rows of 16 cells");
         return {};
     }
     QRect rect() const override
@@ -130,9 +132,9 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column + 1); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate("Access", "column %1").arg(column + 1); }
     int columnCount() const override { return Boardcells; }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("Access", "row %1").arg(row + 1); }
     int rowCount() const override { return Boardcells; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -255,7 +257,7 @@ public:
     void setChildren(std::vector<QAccessibleInterface*> children) { children_ = std::move(children); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Status") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("Access", "Status") : QString();
     }
     QRect rect() const override
     {
@@ -304,7 +306,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return QStringLiteral("Playfield");
+        if (t == QAccessible::Name) return QCoreApplication::translate("Access", "Playfield");
         if (t == QAccessible::Description) return Accessibleboard::reviewHelp();
         return QAccessibleWidget::text(t);
     }

@@ -2,6 +2,8 @@
 // The program's own command-line options, answered before any window or display is needed.
 #include "commandline.h"
 
+#include "say.h"
+
 #include <QApplication>
 #include <QString>
 #include <algorithm>
@@ -38,8 +40,9 @@ bool among(const std::array<std::string_view, N>& names, std::string_view name)
 
 void printHelp()
 {
-    std::printf(
-        "Usage: %s [OPTION]...\n"
+    //: The answer to --help; keep each line within 80 columns and the options' column as it is.
+    const std::string text = fill(say("Commandline",
+        "Usage: %1 [OPTION]...\n"
         "Play The Gyrell, a puzzle and arcade game: fire coloured blocks into the board\n"
         "and clear lines of three or more.\n"
         "\n"
@@ -55,33 +58,38 @@ void printHelp()
         "$XDG_CONFIG_HOME/gyrell/view.ini (by default ~/.config/gyrell/view.ini).\n"
         "\n"
         "Report bugs to: <https://github.com/gyrell/gyrell/issues>\n"
-        "The Gyrell home page: <https://github.com/gyrell/gyrell>\n",
-        Program);
+        "The Gyrell home page: <https://github.com/gyrell/gyrell>\n"),
+        {Program});
+    std::fputs(text.c_str(), stdout);
 }
 
 void printVersion()
 {
-    std::printf(
-        "%s (The Gyrell) %s\n"
+    //: The answer to --version: the program, its version, and the licence as GNU programs word it.
+    const std::string text = fill(say("Commandline",
+        "%1 (The Gyrell) %2\n"
         "Copyright (C) 2026 The Gyrell developers\n"
         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
         "This is free software: you are free to change and redistribute it.\n"
-        "There is NO WARRANTY, to the extent permitted by law.\n",
-        Program, GYRELL_VERSION);
+        "There is NO WARRANTY, to the extent permitted by law.\n"),
+        {Program, GYRELL_VERSION});
+    std::fputs(text.c_str(), stdout);
 }
 
 // A help text that did not reach its reader (a full disk, a closed pipe) is a failure, as in GNU programs.
 int finishOutput()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s: write error\n", Program);
+    std::fputs(fill(say("Commandline", "%1: write error\n"), {Program}).c_str(), stderr);
     return 1;
 }
 
 int refuse(const char* what, std::string_view argument)
 {
-    std::fprintf(stderr, "%s: %s '%.*s'\nTry '%s --help' for more information.\n", Program, what,
-                 static_cast<int>(argument.size()), argument.data(), Program);
+    std::fputs(fill(say("Commandline", "%1: %2 '%3'\nTry '%1 --help' for more information.\n"),
+                    {Program, say("Commandline", what), argument})
+                   .c_str(),
+               stderr);
     return 2;
 }
 
@@ -99,7 +107,7 @@ std::optional<int> handleCommandLine(int argc, char** argv)
     bool operandsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (operandsOnly || arg.size() < 2 || arg[0] != '-') return refuse("extra operand", arg);
+        if (operandsOnly || arg.size() < 2 || arg[0] != '-') return refuse(GYRELL_NOOP("Commandline", "extra operand"), arg);
         if (arg == "--") {
             operandsOnly = true;
             continue;
@@ -115,9 +123,11 @@ std::optional<int> handleCommandLine(int argc, char** argv)
         if (arg == ShowErrorOption && i + 1 < argc) return showLauncherError(argc, argv, argv[i + 1]);
         if (arg.starts_with("--help=") || arg.starts_with("--version=")) {
             const auto name = arg.substr(0, arg.find('='));
-            std::fprintf(stderr,
-                         "%s: option '%.*s' doesn't allow an argument\nTry '%s --help' for more information.\n",
-                         Program, static_cast<int>(name.size()), name.data(), Program);
+            std::fputs(fill(say("Commandline", "%1: option '%2' doesn't allow an argument\nTry '%1 --help' for more "
+                                               "information.\n"),
+                            {Program, name})
+                           .c_str(),
+                       stderr);
             return 2;
         }
         // Qt takes its options with one dash or two.
@@ -129,7 +139,7 @@ std::optional<int> handleCommandLine(int argc, char** argv)
             ++i;
             continue;
         }
-        return refuse("unrecognized option", arg);
+        return refuse(GYRELL_NOOP("Commandline", "unrecognized option"), arg);
     }
     return std::nullopt;
 }

@@ -24,6 +24,7 @@
 #include "gyrellprefs.h"
 #include "helpdialog.h"
 #include "mainpic.h"
+#include "languages.h"
 #include "messages.h"
 #include "modal.h"
 #include "pictures.h"
@@ -72,7 +73,6 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         random_.setSeedsource([value] { return value; });
         random_.seed(value);
     }
-    setWindowTitle(QString::fromLatin1(Apptitle));
     setWindowIcon(appIcon());
     setFont(windowFont());
 
@@ -123,16 +123,19 @@ TGyrellform::~TGyrellform() { clock_.stop(); }
 
 void TGyrellform::createMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    New1 = game->addAction(QStringLiteral("&New"), QKeySequence(Qt::Key_F2), this, &TGyrellform::Restart);
-    Easy = game->addAction(QStringLiteral("&Preferences"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
-                           &TGyrellform::Prefsclick);
-    About1 = game->addAction(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), this, &TGyrellform::About1Click);
-    Quit1 = game->addAction(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
-                            &TGyrellform::Quit1Click);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* game = gameMenu_ = menuBar()->addMenu(QString());
+    New1 = game->addAction(QString(), QKeySequence(Qt::Key_F2), this, &TGyrellform::Restart);
+    Easy = game->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_P), this, &TGyrellform::Prefsclick);
+    About1 = game->addAction(QString(), QKeySequence(Qt::Key_F1), this, &TGyrellform::About1Click);
+    Quit1 = game->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &TGyrellform::Quit1Click);
+    QMenu* view = viewMenu_ = menuBar()->addMenu(QString());
     viewmenu_->fill(*view);
     fullscreen_ = new Fullscreen(*this, *frame_, *view);
+    view->addSeparator();
+    viewmenu_->fillLanguages(*view);
+    connect(viewmenu_, &Viewmenu::languageChosen, this,
+            [](const std::string& choice) { translations().use(chooseLanguage(choice)); });
+    retranslate();
     connect(fullscreen_, &Fullscreen::changed, this, [this](bool on) {
         applyScale();
         // Back to the plain window's size before its geometry from before comes back.
@@ -147,6 +150,29 @@ void TGyrellform::createMenu()
         drawScreen(game_.grid, game_.state);
     });
     connect(viewmenu_, &Viewmenu::zoomChanged, this, &TGyrellform::setZoom);
+}
+
+void TGyrellform::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("Boxes", Apptitle));
+    gameMenu_->setTitle(tr("&Game"));
+    New1->setText(tr("&New"));
+    Easy->setText(tr("&Preferences"));
+    About1->setText(tr("&Help"));
+    Quit1->setText(tr("&Quit"));
+    viewMenu_->setTitle(tr("&View"));
+    viewmenu_->retranslate();
+    fullscreen_->retranslate();
+}
+
+void TGyrellform::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && gameMenu_) {
+        retranslate();
+        // The panel's captions are worded anew for the new language.
+        if (drawn_) drawScreen(game_.grid, game_.state);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TGyrellform::setZoom()
@@ -286,7 +312,7 @@ void TGyrellform::About1Click()
 void TGyrellform::checkprefs()
 {
     sound_->checkprefs(prefs());
-    if (sound_->tellNoDevice(prefs())) showInformation(isVisible() ? this : nullptr, QString::fromLatin1(Nodevicenotice));
+    if (sound_->tellNoDevice(prefs())) showInformation(isVisible() ? this : nullptr, QCoreApplication::translate("Sound", Nodevicenotice));
 }
 
 void TGyrellform::Quit1Click() { session_.quit(); }

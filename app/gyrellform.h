@@ -82,6 +82,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // The tests reach these through their Testingform.
     Game& game() { return game_; }
@@ -94,6 +95,10 @@ private:
     void Updategrid();
     void checkprefs();
     void createMenu();
+    // The menus and the title in the language now chosen.
+    void retranslate();
+    QMenu* gameMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     void pressCursor();
     void moveCursor(Cellpos to);
     void showRingCursor(bool shown);

@@ -8,12 +8,16 @@
 #include "a11ystart.h"
 #include "commandline.h"
 #include "gyrellform.h"
+#include "languages.h"
 #include "messages.h"
 #include "sessionend.h"
 #include "soundboard.h"
+#include "viewsettings.h"
 
 int main(int argc, char** argv)
 {
+    // Chosen before anything is said, --help too; the desktop's language unless the View menu chose one.
+    gyrell::translations().use(gyrell::chooseLanguage(gyrell::loadViewsettings().language));
     if (const auto status = gyrell::handleCommandLine(argc, argv)) return *status;
     // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
@@ -26,6 +30,7 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    gyrell::translations().install();
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
@@ -38,7 +43,7 @@ int main(int argc, char** argv)
         Gyrellform = std::make_unique<gyrell::TGyrellform>();
     } catch (const std::bad_alloc&) {
         // Whatever stops the creation ends the program the same way, with a box rather than an abort.
-        gyrell::showError(nullptr, QStringLiteral("Out of memory"));
+        gyrell::showError(nullptr, QCoreApplication::translate("Main", "Out of memory"));
         return 1;
     } catch (const std::exception& error) {
         // Without its sounds the main window cannot be created, and the program ends without one.

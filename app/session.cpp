@@ -33,7 +33,7 @@ bool Session::load()
         return false;
     }
     frontend_.setTimerEnabled(false);
-    showInformation(nullptr, QString::fromLatin1(Nofilenotice));
+    showInformation(nullptr, QCoreApplication::translate("Session", Nofilenotice));
     frontend_.setTimerEnabled(true);
     return false;
 }

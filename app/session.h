@@ -3,6 +3,7 @@
 // without one.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <memory>
 
@@ -18,8 +19,8 @@ class Frontend;
 class Game;
 
 inline constexpr const char* Nofilenotice =
-    "There is no configuration file in the current directly, so sound and music have been deactivated.  "
-    "To activate them, open the GAME menu and select PREFERENCES.";
+    QT_TRANSLATE_NOOP("Session", "There is no configuration file in the current directly, so sound and music have been "
+                                 "deactivated.  To activate them, open the GAME menu and select PREFERENCES.");
 
 class Session : public QObject {
     Q_OBJECT

@@ -34,7 +34,7 @@ void fitCaption(QMessageBox& box)
 int run(QMessageBox::Icon icon, QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
         const QPoint* topLeft = nullptr)
 {
-    QMessageBox box(icon, QString::fromLatin1(Apptitle), text, buttons, parent);
+    QMessageBox box(icon, QCoreApplication::translate("Boxes", Apptitle), text, buttons, parent);
     fitCaption(box);
     if (topLeft) box.move(*topLeft);
     return execModal(box);

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QPoint>
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
 
 namespace gyrell {
 
-inline constexpr const char* Apptitle = "The Gyrell";
+//: The game's name: the window's and every box's title.
+inline constexpr const char* Apptitle = QT_TRANSLATE_NOOP("Boxes", "The Gyrell");
 
 // Information box with one OK button, placed by the window system.
 void showInformation(QWidget* parent, const QString& text);

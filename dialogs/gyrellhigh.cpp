@@ -99,33 +99,29 @@ private:
 
 TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("New High Score!");
     setFont(windowFont());
     setFixedSize(378, 67);
     move(200, 108);
 
-    Label1 = new QLabel("Enter your name:", this);
+    Label1 = new QLabel(this);
     Label1->setTextFormat(Qt::PlainText);
-    // The label sizes itself to its text, so the colon is not cut off in a wider font.
-    Label1->setGeometry(0, 0, std::max(80, Label1->sizeHint().width()), 13);
 
     Nameentry = new QLineEdit(this);
     Nameentry->setGeometry(0, 16, 377, 21);
     Label1->setBuddy(Nameentry);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new QPushButton(this);
     Button1->setGeometry(0, 40, 377, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TNewhigh::Button1Click);
 
     setTabOrder(Nameentry, Button1);
     // Made last, so that it stands after the button in the focus chain.
-    Namehint = new QLabel(Refusedhint, this);
+    Namehint = new QLabel(this);
     Namehint->setTextFormat(Qt::PlainText);
     Namehint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int hintLeft = Label1->width() + 4;
-    Namehint->setGeometry(hintLeft, 0, 377 - hintLeft, 13);
     Namehint->hide();
+    retranslate();
     Nameentry->setValidator(new Namevalidator([this] { Namehint->show(); }, Nameentry));
     connect(Nameentry, &QLineEdit::textEdited, Namehint, &QWidget::hide);
 
@@ -137,6 +133,25 @@ TNewhigh::TNewhigh(QWidget* parent) : QDialog(parent)
     keepTextOnBaseReadable(*this);
 }
 
+void TNewhigh::retranslate()
+{
+    setWindowTitle(tr("New High Score!"));
+    Label1->setText(tr("Enter your name:"));
+    // The label sizes itself to its text, so the colon is not cut off in a wider font.
+    Label1->setGeometry(0, 0, std::max(80, Label1->sizeHint().width()), 13);
+    Button1->setText(tr("OK"));
+    Namehint->setText(tr(Refusedhint));
+    const int hintLeft = Label1->width() + 4;
+    Namehint->setGeometry(hintLeft, 0, 377 - hintLeft, 13);
+    if (place_ > 0) setEntry(score_, place_);
+}
+
+void TNewhigh::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
+
 std::optional<QString> TNewhigh::ask()
 {
     confirmed_.reset();
@@ -146,7 +161,9 @@ std::optional<QString> TNewhigh::ask()
 
 void TNewhigh::setEntry(std::int32_t score, int place)
 {
-    setAccessibleDescription(QStringLiteral("Your score of %1 takes place %2 of %3 in the high scores.")
+    score_ = score;
+    place_ = place;
+    setAccessibleDescription(tr("Your score of %1 takes place %2 of %3 in the high scores.")
                                  .arg(score)
                                  .arg(place)
                                  .arg(Highscoreplaces));

@@ -2,6 +2,7 @@
 // The name entry shown when a score earns a place in a high-score table.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     void Button1Click();
 
     // Shown beside Label1 when a character was refused.
-    static constexpr const char* Refusedhint = "That character cannot be kept in a name.";
+    static constexpr const char* Refusedhint = QT_TRANSLATE_NOOP("gyrell::TNewhigh", "That character cannot be kept in a name.");
 
     QLabel* Label1;
     QLineEdit* Nameentry;
@@ -40,9 +41,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void retranslate();
+    std::int32_t score_ = 0;
+    int place_ = 0;
     std::optional<QString> confirmed_;
 };
 

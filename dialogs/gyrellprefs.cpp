@@ -48,7 +48,6 @@ QPushButton* button(const QString& text, const QRect& geometry, QWidget* parent)
 
 TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
-    setWindowTitle("Preferences");
     setFont(windowFont());
     setFixedSize(359, 245);
 
@@ -56,18 +55,15 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 345, 137);
 
-    Startinglevel = new Radiogroup("Starting level", {"Level 1", "Level 5", "Level 10"}, this);
+    Startinglevel = new Radiogroup({}, {{}, {}, {}}, this);
     Startinglevel->setGeometry(16, 16, 161, 121);
     Startinglevel->setItemIndex(0);
 
-    Soundon = checkBox("Sound", {184, 32, 161, 17}, this);
-    Musicon = checkBox("Music", {184, 72, 161, 17}, this);
-    Trainingmode = checkBox("Training mode", {184, 112, 161, 17}, this);
+    Soundon = checkBox({}, {184, 32, 161, 17}, this);
+    Musicon = checkBox({}, {184, 72, 161, 17}, this);
+    Trainingmode = checkBox({}, {184, 112, 161, 17}, this);
 
-    Gamestyleselect = new Radiogroup("Game style",
-                                     {"Arcade (Timer active, fired block changes the blocks it hits)",
-                                      "Strategy (Timer inactive, fired block changes all blocks in its path)"},
-                                     this);
+    Gamestyleselect = new Radiogroup({}, {{}, {}}, this);
     Gamestyleselect->setGeometry(8, 152, 345, 57);
     if (!crispWindowFont()) {
         // The smoothed font of a scaled screen is a few pixels wider; narrower spaces keep the long
@@ -78,9 +74,9 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
     }
     Gamestyleselect->setItemIndex(0);
 
-    OKBtn = button("OK", {8, 216, 169, 25}, this);
+    OKBtn = button({}, {8, 216, 169, 25}, this);
     OKBtn->setDefault(true);
-    CancelBtn = button("Cancel", {184, 216, 169, 25}, this);
+    CancelBtn = button({}, {184, 216, 169, 25}, this);
     connect(OKBtn, &QPushButton::clicked, this, &TPreferencesdialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TPreferencesdialog::CancelBtnClick);
 
@@ -97,7 +93,31 @@ TPreferencesdialog::TPreferencesdialog(Prefsdata& prefs, QWidget* parent) : QDia
                         Gamestyleselect->item(0), Gamestyleselect->item(1)};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     OKBtn->setFocus();
+    retranslate();
     keepTextOnBaseReadable(*this);
+}
+
+void TPreferencesdialog::retranslate()
+{
+    setWindowTitle(tr("Preferences"));
+    Startinglevel->setTitle(tr("Starting level"));
+    Startinglevel->item(0)->setText(tr("Level 1"));
+    Startinglevel->item(1)->setText(tr("Level 5"));
+    Startinglevel->item(2)->setText(tr("Level 10"));
+    Soundon->setText(tr("Sound"));
+    Musicon->setText(tr("Music"));
+    Trainingmode->setText(tr("Training mode"));
+    Gamestyleselect->setTitle(tr("Game style"));
+    Gamestyleselect->item(0)->setText(tr("Arcade (Timer active, fired block changes the blocks it hits)"));
+    Gamestyleselect->item(1)->setText(tr("Strategy (Timer inactive, fired block changes all blocks in its path)"));
+    OKBtn->setText(tr("OK"));
+    CancelBtn->setText(tr("Cancel"));
+}
+
+void TPreferencesdialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TPreferencesdialog::showEvent(QShowEvent* event)
@@ -120,7 +140,7 @@ void TPreferencesdialog::Loadcurrent()
 
 bool TPreferencesdialog::confirmTraining()
 {
-    QMessageBox box(QMessageBox::Information, windowTitle(), Text::Trainingquestion,
+    QMessageBox box(QMessageBox::Information, windowTitle(), tr(Text::Trainingquestion),
                     QMessageBox::Yes | QMessageBox::No, this);
     return execModal(box) == QMessageBox::Yes;
 }

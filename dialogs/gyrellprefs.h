@@ -2,6 +2,7 @@
 // The preferences dialog: starting level, sound, music, training mode and game style.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "prefsdata.h"
@@ -16,8 +17,9 @@ class Radiogroup;
 
 namespace Text {
 inline constexpr const char* Trainingquestion =
-    "In training mode, the timer does not run and the block limit does not apply, but you do not score any "
-    "points.  Are you sure you want to enable it?";
+    QT_TRANSLATE_NOOP("gyrell::TPreferencesdialog",
+                      "In training mode, the timer does not run and the block limit does not apply, but you do "
+                      "not score any points.  Are you sure you want to enable it?");
 }
 
 class TPreferencesdialog : public QDialog {
@@ -46,8 +48,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text in the chosen language; English keeps the sizes above.
+    void retranslate();
     bool confirmTraining();
 
     Prefsdata& prefs_;

@@ -41,7 +41,6 @@ QFrame* raisedFrame(const QRect& geometry, QWidget* parent)
 
 THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs)
 {
-    setWindowTitle("About");
     // Narrower spaces let the opening paragraph fit its four lines in the bundled font: one pixel less in
     // the crisp font, three quarters of one in the smoothed font of a scaled screen.
     QFont font = windowFont();
@@ -50,7 +49,7 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     setFixedSize(647, 262);
 
     Bevel1 = raisedFrame({8, 8, 337, 161}, this);
-    Credits1 = label("The Gyrell", {16, 16, 88, 20}, this);
+    Credits1 = label({}, {16, 16, 88, 20}, this);
     Credits1->setWordWrap(false);
     Credits1->setFont(windowFont(16, true));
     Image1 = new QLabel(this);
@@ -61,23 +60,24 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     QPixmap picture = QPixmap::fromImage(helpPicture(Scale(ratio)));
     picture.setDevicePixelRatio(ratio);
     Image1->setPixmap(picture);
-    Label5 = label(Text::Credits, {16, 105, 320, 39}, this);
-    Warranty = label(Text::Warranty, {8, 176, 337, 39}, this);
+    Label5 = label({}, {16, 105, 320, 39}, this);
+    Warranty = label({}, {8, 176, 337, 39}, this);
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(this);
     OKBtn->setGeometry(8, 216, 337, 41);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &THelpdialog::OKBtnClick);
 
     Bevel2 = raisedFrame({352, 8, 289, 249}, this);
-    Label1 = label(Text::Helpobject, {360, 16, 273, 52}, this);
-    Label2 = label(Text::Helpcatch, {360, 72, 264, 39}, this);
-    Arcade1 = label(Text::Arcadetimer, {360, 112, 271, 26}, this);
-    Arcade2 = label(Text::Arcadeblocks, {360, 144, 267, 39}, this);
-    Arcade3 = label(Text::Arcadelevel, {360, 184, 271, 65}, this);
-    Strategic1 = label(Text::Strategicrows, {360, 112, 262, 26}, this);
-    Strategic2 = label(Text::Strategicblocks, {360, 144, 255, 26}, this);
-    Strategic3 = label(Text::Strategiclevel, {360, 184, 268, 26}, this);
+    Label1 = label({}, {360, 16, 273, 52}, this);
+    Label2 = label({}, {360, 72, 264, 39}, this);
+    Arcade1 = label({}, {360, 112, 271, 26}, this);
+    Arcade2 = label({}, {360, 144, 267, 39}, this);
+    Arcade3 = label({}, {360, 184, 271, 65}, this);
+    Strategic1 = label({}, {360, 112, 262, 26}, this);
+    Strategic2 = label({}, {360, 144, 255, 26}, this);
+    Strategic3 = label({}, {360, 184, 268, 26}, this);
+    retranslate();
 
     // Named as in the form, so that tests and the end-to-end run can find each control.
     const std::pair<QWidget*, const char*> names[] = {
@@ -95,6 +95,30 @@ THelpdialog::THelpdialog(const Prefsdata& prefs, QWidget* parent) : QDialog(pare
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused && focused == windowHandle()) FormActivate();
     });
+}
+
+void THelpdialog::retranslate()
+{
+    setWindowTitle(tr("About"));
+    //: The game's name as the title of its credits.
+    Credits1->setText(tr("The Gyrell"));
+    Label5->setText(tr(Text::Credits));
+    Warranty->setText(tr(Text::Warranty));
+    OKBtn->setText(tr("OK"));
+    Label1->setText(tr(Text::Helpobject));
+    Label2->setText(tr(Text::Helpcatch));
+    Arcade1->setText(tr(Text::Arcadetimer));
+    Arcade2->setText(tr(Text::Arcadeblocks));
+    Arcade3->setText(tr(Text::Arcadelevel));
+    Strategic1->setText(tr(Text::Strategicrows));
+    Strategic2->setText(tr(Text::Strategicblocks));
+    Strategic3->setText(tr(Text::Strategiclevel));
+}
+
+void THelpdialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
 }
 
 void THelpdialog::showHelp()

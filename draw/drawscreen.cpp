@@ -11,6 +11,7 @@
 #include "art.h"
 #include "geometry.h"
 #include "paneltext.h"
+#include "say.h"
 #include "pictures.h"
 
 namespace gyrell {
@@ -199,7 +200,8 @@ void paintColumns(QRgb* row, const Rowruns& runs, int first, int last, QRgb colo
 const Playfield::Wording& Playfield::wordsFor(int index, const Panelline& line)
 {
     Wording& w = wordings_[index];
-    if (w.made && w.kind == line.kind && w.number == line.number && w.place == line.place && w.from == line.text)
+    if (w.made && w.kind == line.kind && w.number == line.number && w.place == line.place && w.from == line.text &&
+        w.language == languageGeneration())
         return w;
     panelText(line, w.text);
     w.numberAt = numberStart(line, w.text);
@@ -207,6 +209,7 @@ const Playfield::Wording& Playfield::wordsFor(int index, const Panelline& line)
     w.number = line.number;
     w.place = line.place;
     w.from.assign(line.text);
+    w.language = languageGeneration();
     w.made = true;
     return w;
 }

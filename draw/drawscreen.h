@@ -65,6 +65,7 @@ private:
         std::int32_t number = 0;
         int place = 0;
         std::string from;
+        unsigned language = 0;  // the language it was worded in
         bool made = false;
         std::string text;        // what was made
         std::size_t numberAt = std::string::npos;   // where its number starts, if it ends in one

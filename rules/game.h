@@ -12,13 +12,14 @@
 #include "grid.h"
 #include "prefsdata.h"
 #include "random.h"
+#include "say.h"
 #include "tickreport.h"
 
 namespace gyrell {
 
 namespace Text {
-inline constexpr const char* Newgamequestion = "Are you sure you want to start a new game?";
-inline constexpr const char* Gameover = "Game Over: You ran out of blocks.";
+inline constexpr const char* Newgamequestion = GYRELL_NOOP("Game", "Are you sure you want to start a new game?");
+inline constexpr const char* Gameover = GYRELL_NOOP("Game", "Game Over: You ran out of blocks.");
 }  // namespace Text
 
 class Game {

@@ -6,7 +6,7 @@ namespace gyrell {
 
 void Game::Restart()
 {
-    if (state.Score > 0 && !frontend_.confirmNewGame(Text::Newgamequestion)) return;
+    if (state.Score > 0 && !frontend_.confirmNewGame(say("Game", Text::Newgamequestion))) return;
     // A tick inside the question may have ended the game meanwhile; the new game starts all the same.
     Checkhighscore(prefs_.currentTable());
 
@@ -78,7 +78,7 @@ void Game::Prefschanged(const Prefsdata& before)
 void Game::Gameoverstep()
 {
     frontend_.setTimerEnabled(false);
-    frontend_.showGameOverMessage(Text::Gameover);
+    frontend_.showGameOverMessage(say("Game", Text::Gameover));
     Checkhighscore(prefs_.currentTable());
     state.Score = -1;
     Restart();

@@ -131,7 +131,8 @@ void Game::Scorerows(std::int32_t eliminated)
     state.Score = saturate32(state.Score + points);
     record().points += static_cast<std::int64_t>(state.Score) - was;
     if (points > state.Level) {
-        state.Messagetext = std::to_string(points) + " point bonus!";
+        //: The panel's bonus line; at most 34 characters.
+        state.Messagetext = say("Game", "%n point bonus!", nullptr, points);
         state.Messagetimer = Bonusticks;
         record().bonus = true;
     }
@@ -161,11 +162,12 @@ void Game::Strategicadvance()
     frontend_.requestSound(Sound::Nextlevel);
     state.Score = saturate32(static_cast<std::int64_t>(state.Score) + state.Blocksleft);
     if (state.Blocksleft > 0) {
-        state.Messagetext = std::to_string(state.Blocksleft) + " point bonus for blocks remaining!";
+        //: The panel's bonus line after a strategic level; at most 34 characters.
+        state.Messagetext = say("Game", "%n point bonus for blocks remaining!", nullptr, state.Blocksleft);
         state.Messagetimer = Bonusticks;
         record().bonus = true;
     }
-    frontend_.showLevelMessage("You are now entering level " + std::to_string(state.Level) + ".");
+    frontend_.showLevelMessage(fill(say("Game", "You are now entering level %1."), {std::to_string(state.Level)}));
     frontend_.setTimerEnabled(true);
     state.Blocksleft = strategicBlocksFor(state.Level);
 }
@@ -177,9 +179,9 @@ void Game::Arcadeadvance()
     state.Target = arcadeTargetFor(state.Level);
     frontend_.requestSound(Sound::Nextlevel);
     // Ticks go on at the slower pace while this message is open, on the old board, and may advance again.
-    frontend_.showLevelMessage("You are now entering level " + std::to_string(state.Level) +
-                               ", where you will have to simultaneously eliminate " + std::to_string(state.Target) +
-                               " blocks.");
+    frontend_.showLevelMessage(fill(say("Game", "You are now entering level %1, where you will have to simultaneously "
+                                                "eliminate %2 blocks."),
+                                    {std::to_string(state.Level), std::to_string(state.Target)}));
     Newlevel(static_cast<std::int8_t>(state.Level));
     frontend_.setTimerInterval(1);
 }

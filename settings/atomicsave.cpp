@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the settings file through a temporary file and a rename, and clearing what killed saves left.
 #include "atomicsave.h"
+#include "say.h"
 
 #include "keptaside.h"
 
@@ -53,7 +54,7 @@ bool noHardLinks(int error) { return error == EPERM || error == EOPNOTSUPP || er
 {
     ops.unlink(temporary);
     if (error == 0)
-        throw InOutError("Disk full");
+        throw InOutError(say("Files", "Disk full"));
     throwInOutError(error);
 }
 

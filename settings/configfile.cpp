@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When Loadprefs and Saveprefs read, keep aside, merge, replace or overwrite the settings file.
 #include "configfile.h"
+#include "say.h"
 
 #include "atomicsave.h"
 #include "diskrecord.h"
@@ -109,7 +110,7 @@ bool Configfile::Loadprefs(Prefsdata& prefs)
     if (disk.error != 0)
         throwInOutError(disk.error);
     if (disk.got < Prefsdatasize)
-        throw InOutError("Read beyond end of file");
+        throw InOutError(say("Files", "Read beyond end of file"));
     if (closeError != 0)
         throwInOutError(closeError);
     known_ = prefs;
@@ -120,8 +121,8 @@ std::string Configfile::failureText(const InOutError& error) const
 {
     std::string text = error.what();
     if (!keptAside_.empty())
-        text += "\n\nThe old file was kept as \"" + std::filesystem::absolute(keptAside_).lexically_normal().string() +
-                "\". The game starts with the default settings.";
+        text += fill(say("Files", "\n\nThe old file was kept as \"%1\". The game starts with the default settings."),
+                     {std::filesystem::absolute(keptAside_).lexically_normal().string()});
     return text;
 }
 
@@ -129,9 +130,9 @@ std::string Configfile::saveFailureText(const InOutError& error) const
 {
     std::string text = error.what();
     if (!pending_.empty())
-        text += "\n\nThe file is in use by another program; this game's results are kept in \"" +
-                std::filesystem::absolute(pending_).lexically_normal().string() +
-                "\" and will be added at the next start.";
+        text += fill(say("Files", "\n\nThe file is in use by another program; this game's results are kept in \"%1\" "
+                                  "and will be added at the next start."),
+                     {std::filesystem::absolute(pending_).lexically_normal().string()});
     return text;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX calls behind the file seam, the texts for their errors, and the read loop of both readers.
 #include "fileops.h"
+#include "say.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,27 +18,27 @@ namespace gyrell {
 std::string Inouterrortext(int error)
 {
     switch (error) {
-    case ENOENT: return "File not found";
-    case ENOTDIR: return "Path not found";
+    case ENOENT: return say("Files", "File not found");
+    case ENOTDIR: return say("Files", "Path not found");
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-    case EISDIR: return "File access denied";
+    case EISDIR: return say("Files", "File access denied");
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "Disk full";
+    case EFBIG: return say("Files", "Disk full");
     case EMFILE:
-    case ENFILE: return "Too many open files";
-    case EIO: return "I/O error";
-    case EBADF: return "File not open";
-    case ELOOP: return "Too many symbolic links";
-    case ENAMETOOLONG: return "File name too long";
-    case ENOMEM: return "Not enough memory";
+    case ENFILE: return say("Files", "Too many open files");
+    case EIO: return say("Files", "I/O error");
+    case EBADF: return say("Files", "File not open");
+    case ELOOP: return say("Files", "Too many symbolic links");
+    case ENAMETOOLONG: return say("Files", "File name too long");
+    case ENOMEM: return say("Files", "Not enough memory");
     default: {
         // strerror's texts are already short capitalised phrases without a full stop.
         const char* text = std::strerror(error);
-        return text != nullptr ? text : "I/O error " + std::to_string(error);
+        return text != nullptr ? text : fill(say("Files", "I/O error %1"), {std::to_string(error)});
     }
     }
 }
@@ -134,7 +135,7 @@ bool writeNewFile(Fileops& ops, const std::string& path, const void* bytes, std:
     }
     ops.unlink(path);
     if (error == 0)
-        throw InOutError("Disk full");
+        throw InOutError(say("Files", "Disk full"));
     throwInOutError(error);
 }
 

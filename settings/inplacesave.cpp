@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the record into the settings file itself, where no new file can take its place.
 #include "inplacesave.h"
+#include "say.h"
 
 #include <cerrno>
 
@@ -13,7 +14,7 @@ void saveInPlace(Fileops& ops, int fd, const Prefsdata& prefs, off_t size)
     if (written < 0)
         throwInOutError(errno);
     if (static_cast<std::size_t>(written) < Prefsdatasize)
-        throw InOutError("Disk full");
+        throw InOutError(say("Files", "Disk full"));
     if (size > static_cast<off_t>(Prefsdatasize) && ops.ftruncate(fd, Prefsdatasize) != 0)
         throwInOutError(errno);
     if (ops.fsync(fd) != 0)

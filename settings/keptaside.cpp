@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backup names of unreadable settings files, reused where they hold the same bytes and never replaced.
 #include "keptaside.h"
+#include "say.h"
 
 #include <cerrno>
 #include <cstring>
@@ -68,7 +69,7 @@ Keptfile keepAside(Fileops& ops, const std::string& target, const Diskrecord& di
             throwInOutError(errno);
         return {name, Keptfile::How::Moved};
     }
-    throw InOutError("Too many kept files");
+    throw InOutError(say("Files", "Too many kept files"));
 }
 
 void putBack(Fileops& ops, const Keptfile& kept, const std::string& target)

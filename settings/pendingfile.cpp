@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The side files' names, their bytes, and the merge of a waiting one into the settings file.
 #include "pendingfile.h"
+#include "say.h"
 
 #include "atomicsave.h"
 #include "recordmerge.h"
@@ -82,7 +83,7 @@ std::string keepPending(Fileops& ops, const std::string& target, const Prefsdata
         const std::string name = n == 0 ? base : base + "." + std::to_string(n);
         if (createWhole(ops, name, bytes.data(), bytes.size(), 0644)) return name;
     }
-    throw InOutError("Too many kept files");
+    throw InOutError(say("Files", "Too many kept files"));
 }
 
 std::vector<std::string> pendingFiles(Fileops& ops, const std::string& target)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "say.h"
+
 namespace gyrell {
 
 namespace {
@@ -22,9 +24,11 @@ double monotonicSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// English has one form for 1 and one for the rest; each is its own text, so a language with more forms
+// picks them in both.
 std::string piece(std::int64_t n, const char* singular, const char* plural)
 {
-    return std::to_string(n) + (n == 1 ? singular : plural);
+    return say("Playtime", n == 1 ? singular : plural, nullptr, n);
 }
 
 }  // namespace
@@ -57,8 +61,10 @@ std::string Playtimemessage(double playlengthDays)
     const std::int64_t h = l / 3'600'000;
     const std::int64_t m = (l / 60'000) % 60;
     const std::int64_t s = (l / 1'000) % 60;
-    return "You have been playing the Gyrell for " + piece(h, " hour, ", " hours, ") +
-           piece(m, " minute and ", " minutes and ") + piece(s, " second.", " seconds.");
+    return fill(say("Playtime", "You have been playing the Gyrell for %1, %2 and %3."),
+                {piece(h, GYRELL_NOOP("Playtime", "%n hour"), GYRELL_NOOP("Playtime", "%n hours")),
+                 piece(m, GYRELL_NOOP("Playtime", "%n minute"), GYRELL_NOOP("Playtime", "%n minutes")),
+                 piece(s, GYRELL_NOOP("Playtime", "%n second"), GYRELL_NOOP("Playtime", "%n seconds"))});
 }
 
 }  // namespace gyrell

@@ -9,6 +9,7 @@
 #include "fluidlog.h"
 #include "mediaerror.h"
 #include "midifile.h"
+#include "say.h"
 
 #include <fluidsynth.h>
 #include <omp.h>
@@ -83,7 +84,7 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
       ahead_(static_cast<std::size_t>(Chunkframes) * 2), memory_(Audiodevice::Rate)
 {
     if (bytes.empty())
-        throw MediaError(name + ": the file is empty");
+        throw MediaError(fill(say("Sound", "%1: the file is empty"), {name}));
     try {
         length_ = parseMidi(bytes).length;
     } catch (const std::runtime_error& e) {
@@ -91,7 +92,7 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     }
     struct stat font{};
     if (::stat(soundfont.c_str(), &font) != 0 || !S_ISREG(font.st_mode))
-        throw MediaError(name + ": cannot load the General MIDI soundfont " + soundfont);
+        throw MediaError(fill(say("Sound", "%1: cannot load the General MIDI soundfont %2"), {name, soundfont}));
     if (!cacheFolder.empty())
         cache_ = Tunecache(std::move(cacheFolder), cacheKey(bytes, soundfont, font));
     open_ = true;

@@ -7,6 +7,7 @@
 #include "mediaerror.h"
 #include "midiplayer.h"
 #include "prefsdata.h"
+#include "say.h"
 #include "soundcontrol.h"
 #include "soundfiles.h"
 #include "waveplayer.h"
@@ -15,7 +16,7 @@ namespace gyrell {
 
 // Said once a run, when sound or music is switched on on a machine without a usable output.
 inline constexpr const char* Nodevicenotice =
-    "No sound device is available, so the game is played without sound and music.";
+    GYRELL_NOOP("Sound", "No sound device is available, so the game is played without sound and music.");
 
 class Soundboard {
 public:

@@ -3,6 +3,7 @@
 #include "soundfiles.h"
 
 #include "mediaerror.h"
+#include "say.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,9 +33,12 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
     auto fail = [&name](int error) {
         return MediaError(name + ": " + std::strerror(error));
     };
-    auto tooLarge = [&name](const std::string& size) {
-        return MediaError(name + ": the file is too large for a sound (" + size + "at most " +
-                          std::to_string(Maxsoundfilebytes >> 20) + " MB)");
+    auto tooLarge = [&name](const std::string& megabytes) {
+        const std::string most = std::to_string(Maxsoundfilebytes >> 20);
+        if (megabytes.empty())
+            return MediaError(fill(say("Sound", "%1: the file is too large for a sound (at most %2 MB)"), {name, most}));
+        return MediaError(fill(say("Sound", "%1: the file is too large for a sound (%2 MB; at most %3 MB)"),
+                               {name, megabytes, most}));
     };
     // Without O_NONBLOCK a pipe under the file's name would hold the start-up until something wrote to it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -48,9 +52,9 @@ std::vector<std::uint8_t> Directoryreader::read(const std::string& name) const
         throw fail(EISDIR);
     // A device such as /dev/zero never ends.
     if (!S_ISREG(info.st_mode))
-        throw MediaError(name + ": not a sound file but a device, pipe or socket");
+        throw MediaError(fill(say("Sound", "%1: not a sound file but a device, pipe or socket"), {name}));
     if (static_cast<std::uint64_t>(info.st_size) > Maxsoundfilebytes)
-        throw tooLarge(std::to_string((static_cast<std::uint64_t>(info.st_size) + (1u << 20) - 1) >> 20) + " MB; ");
+        throw tooLarge(std::to_string((static_cast<std::uint64_t>(info.st_size) + (1u << 20) - 1) >> 20));
 
     // The size is only a hint: the file may shrink or grow while it is read, but never past the limit.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));

@@ -3,6 +3,7 @@
 #include "waveplayer.h"
 
 #include "mediaerror.h"
+#include "say.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +59,7 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
     // SDL's own words for these ("Parameter 'mem' is invalid", "No buffer allocated for conversion")
     // would tell a player nothing.
     if (bytes.empty())
-        throw MediaError(name + ": the file is empty");
+        throw MediaError(fill(say("Sound", "%1: the file is empty"), {name}));
     const std::vector<std::uint8_t> file = withClaimsCutToTheFile(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     SDL_AudioSpec spec{};
@@ -69,14 +70,14 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
     std::unique_ptr<std::uint8_t, void (*)(std::uint8_t*)> wave(data, &SDL_FreeWAV);
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     if (length < frameBytes || frameBytes == 0 || spec.freq <= 0)
-        throw MediaError(name + ": the wave file holds no sound");
+        throw MediaError(fill(say("Sound", "%1: the wave file holds no sound"), {name}));
 
     // A very low sample rate turns a few bytes into hours of sound at the device rate.
     const std::uint64_t frames = length / frameBytes;
     if (frames > static_cast<std::uint64_t>(Maxwaveseconds) * static_cast<std::uint64_t>(spec.freq))
-        throw MediaError(name + ": the sound is too long (" +
-                         std::to_string(frames / static_cast<std::uint64_t>(spec.freq)) +
-                         " seconds; an effect may last at most " + std::to_string(Maxwaveseconds) + ")");
+        throw MediaError(fill(say("Sound", "%1: the sound is too long (%2 seconds; an effect may last at most %3)"),
+                              {name, std::to_string(frames / static_cast<std::uint64_t>(spec.freq)),
+                               std::to_string(Maxwaveseconds)}));
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Audiodevice::Channels,
@@ -93,7 +94,7 @@ std::vector<float> loadWave(const std::string& name, std::span<const std::uint8_
     std::vector<float> samples(static_cast<std::size_t>(converted) / sizeof(float) / Audiodevice::Channels
                                * Audiodevice::Channels);
     if (samples.empty())
-        throw MediaError(name + ": the wave file holds no sound");
+        throw MediaError(fill(say("Sound", "%1: the wave file holds no sound"), {name}));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     for (float& s : samples)
         s *= gain;

@@ -109,10 +109,13 @@ void Pictureframe::centre()
     }
 }
 
+void Fullscreen::retranslate() { toggle->setText(tr("&Full Screen")); }
+
 Fullscreen::Fullscreen(QMainWindow& window, Pictureframe& frame, QMenu& menu)
     : QObject(&window), window_(window), frame_(frame), bar_(window.menuBar())
 {
-    toggle = menu.addAction(QStringLiteral("&Full Screen"));
+    toggle = menu.addAction(QString());
+    retranslate();
     toggle->setObjectName(QStringLiteral("Fullscreen"));
     toggle->setShortcut(QKeySequence(Qt::Key_F11));
     toggle->setCheckable(true);

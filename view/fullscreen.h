@@ -71,6 +71,8 @@ public:
     bool on() const { return on_; }
     void enter();
     void leave();
+    // The item's text in the language now chosen.
+    void retranslate();
 
     QAction* toggle;
 

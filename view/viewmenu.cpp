@@ -3,12 +3,14 @@
 #include "viewmenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "languages.h"
 #include "zoom.h"
 
 namespace gyrell {
@@ -48,7 +50,7 @@ void Viewmenu::refit()
 
 void Viewmenu::fill(QMenu& menu)
 {
-    QAction* symbols = menu.addAction(QStringLiteral("Colour &symbols"));
+    QAction* symbols = symbols_ = menu.addAction(QString());
     symbols->setObjectName(QStringLiteral("Coloursymbols"));
     symbols->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     symbols->setCheckable(true);
@@ -59,11 +61,48 @@ void Viewmenu::fill(QMenu& menu)
         emit colourSymbolsChanged(on);
     });
     zoom_ = new Zoom(menu, window_, view_.zoomPercent);
+    retranslate();
     connect(zoom_, &Zoom::changed, this, [this](int percent) {
         view_.zoomPercent = percent;
         emit zoomChanged(percent);
         saveViewsettings(view_);
     });
+}
+
+void Viewmenu::fillLanguages(QMenu& menu)
+{
+    languages_ = menu.addMenu(QString());
+    languages_->setObjectName(QStringLiteral("Language"));
+    auto* group = new QActionGroup(languages_);
+    const auto item = [this, group](const QString& text, const std::string& code) {
+        QAction* action = languages_->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(view_.language == code);
+        action->setObjectName(QStringLiteral("Language_") + (code.empty() ? QStringLiteral("system") : QString::fromStdString(code)));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] {
+            view_.language = code;
+            saveViewsettings(view_);
+            emit languageChosen(code);
+        });
+        return action;
+    };
+    systemLanguage_ = item(QString(), {});
+    languages_->addSeparator();
+    for (const Language& language : Languages) item(QString::fromUtf8(language.name), language.code);
+    retranslate();
+}
+
+void Viewmenu::retranslate()
+{
+    if (symbols_) symbols_->setText(tr("Colour &symbols"));
+    if (zoom_) zoom_->retranslate();
+    if (languages_) {
+        //: The View menu's submenu of languages.
+        languages_->setTitle(tr("&Language"));
+        //: The language the desktop is set to.
+        systemLanguage_->setText(tr("System default"));
+    }
 }
 
 bool Viewmenu::fitScreen()

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 
 #include "viewsettings.h"
 
+class QAction;
 class QMenu;
 class QWindow;
 class QWidget;
@@ -26,6 +28,12 @@ public:
 
     // Adds Colour symbols, Zoom In, Zoom Out and Actual Size to the menu.
     void fill(QMenu& menu);
+    // Adds the Language submenu: the desktop's language, then each language named in itself.
+    void fillLanguages(QMenu& menu);
+    // The saved choice of language, "" for the desktop's.
+    const std::string& language() const { return view_.language; }
+    // The items' texts in the language now chosen.
+    void retranslate();
     // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
     bool fitScreen();
     // The zoom steps wait while the window is maximised or full screen; the zoom kept is the plain window's.
@@ -37,6 +45,8 @@ signals:
     // The player chose; each is saved once the window has followed it.
     void zoomChanged(int percent);
     void colourSymbolsChanged(bool on);
+    // A code from the language table, or "" for the desktop's language.
+    void languageChosen(const std::string& choice);
 
 private:
     // From the window's first showing on, a screen that shrinks or another screen fits the zoom again.
@@ -46,6 +56,9 @@ private:
     QWidget& window_;
     Viewsettings view_ = loadViewsettings();
     Zoom* zoom_ = nullptr;
+    QAction* symbols_ = nullptr;
+    QMenu* languages_ = nullptr;
+    QAction* systemLanguage_ = nullptr;
     bool following_ = false;
     QMetaObject::Connection screenWatch_;
 };

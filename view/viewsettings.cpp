@@ -3,6 +3,8 @@
 // the settings record's care, in the very format QSettings gave it.
 #include "viewsettings.h"
 
+#include "languages.h"
+
 #include "smallfile.h"
 
 #include <QDir>
@@ -96,6 +98,9 @@ bool readViewText(std::string_view text, Viewsettings& view)
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
             read.colourSymbols = lower == "true" || lower == "1";
+        } else if (key == "language") {
+            // Only a language the game has; anything else is the desktop's.
+            read.language = chooseLanguage(value, {}, {}, {}, {}) == value ? std::string(value) : std::string();
         }
     }
     view = read;
@@ -106,6 +111,7 @@ bool readViewText(std::string_view text, Viewsettings& view)
 std::string viewText(const Viewsettings& view)
 {
     return std::string("[View]\ncolourSymbols=") + (view.colourSymbols ? "true" : "false") +
+           (view.language.empty() ? std::string() : "\nlanguage=" + view.language) +
            "\nzoom=" + std::to_string(view.zoomPercent) + "\n";
 }
 

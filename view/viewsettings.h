@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace gyrell {
 
@@ -10,6 +11,8 @@ struct Viewsettings {
     // The window's size in percent of the game's own 640 by 400.
     int zoomPercent = 100;
     bool colourSymbols = false;
+    // A language code the game has, or empty for the desktop's language.
+    std::string language;
 };
 
 // $XDG_CONFIG_HOME/gyrell/view.ini, or ~/.config/gyrell/view.ini where that is unset or not absolute.

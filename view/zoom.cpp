@@ -18,20 +18,27 @@ namespace gyrell {
 Zoom::Zoom(QMenu& menu, QWidget& window, int percent) : QObject(&window), window_(window), percent_(percent)
 {
     // Ctrl+= as well, for keyboards where + needs Shift.
-    zoomIn = menu.addAction(QStringLiteral("Zoom &In"));
+    zoomIn = menu.addAction(QString());
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, [this] {
         if (const int next = stepAbove(percent_); next <= largestStep()) go(next);
     });
-    zoomOut = menu.addAction(QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+    zoomOut = menu.addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
                              [this] { go(stepBelow(percent_)); });
-    actualSize = menu.addAction(QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+    actualSize = menu.addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_0), this,
                                 [this] { go(Steps.front()); });
     // The menu shows whether the next step fits; the shortcut asks anew each time, since the window may have
     // moved to another screen since.
     connect(&menu, &QMenu::aboutToShow, this, &Zoom::updateActions);
     connect(&menu, &QMenu::aboutToHide, this, [this] { zoomIn->setEnabled(true); });
     zoomOut->setEnabled(percent_ > Steps.front());
+}
+
+void Zoom::retranslate()
+{
+    zoomIn->setText(tr("Zoom &In"));
+    zoomOut->setText(tr("Zoom &Out"));
+    actualSize->setText(tr("&Actual Size"));
 }
 
 int Zoom::stepAbove(int percent)

@@ -23,6 +23,8 @@ public:
     Zoom(QMenu& menu, QWidget& window, int percent);
 
     int percent() const { return percent_; }
+    // The items' texts in the language now chosen.
+    void retranslate();
     // The step after and before `percent`, or `percent` itself at either end.
     static int stepAbove(int percent);
     static int stepBelow(int percent);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamestate.h"
@@ -51,7 +52,12 @@ std::string queueWords(const Gamestate& state, const Prefsdata& prefs);
 // landed and what it changed, lines vanishing with their points (called a bonus when the bonus text
 // restates them), then a new level with its own bonus, the countdown at 10, 5 and 3 seconds, few blocks
 // left. Nothing of a game that ended within the tick.
-std::vector<std::string> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
-                                      int tickMilliseconds);
+struct Saying {
+    Saying(std::string words, bool critical = false) : text(std::move(words)), timeCritical(critical) {}
+    std::string text;
+    bool timeCritical;  // a countdown warning or the automatic launch: stale the moment after
+};
+std::vector<Saying> describeTick(const Tickreport& report, const Gamestate& state, const Prefsdata& prefs,
+                                 int tickMilliseconds);
 
 }  // namespace gyrell

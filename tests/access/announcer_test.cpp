@@ -17,7 +17,7 @@ constexpr Cell Green = 1, Teal = 2, Blue = 3, Red = 5, Orange = 6;
 // What the words make of the report the last tick left.
 void tell(const Table& t, std::vector<std::string>& said)
 {
-    for (std::string& s : describeTick(t.game.report(), t.game.state, t.prefs, Tick)) said.push_back(s);
+    for (Saying& s : describeTick(t.game.report(), t.game.state, t.prefs, Tick)) said.push_back(s.text);
 }
 
 // Runs ticks of the real rules and collects what each one is told as; `press` happens before the first.

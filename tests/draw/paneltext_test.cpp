@@ -24,7 +24,8 @@ TEST(Paneltext, numbersFollowTheirCaptionsWithoutASpaceAndKeepTheirSign)
         {typed(Linekind::Level, -2147483647 - 1), "Level:-2147483648"},
         {typed(Linekind::Nextlevel, 3), "Blocks to next level:3"},
         {typed(Linekind::Eliminate, 3), "Blocks to eliminate:3"},
-        {typed(Linekind::Highscore, 0, 5, "Zo\xEB Marrick"), "High score 5 - Zo\xEB Marrick:0"},
+        // An old Windows-1252 name comes out in UTF-8, as every line does once a caption is translated.
+        {typed(Linekind::Highscore, 0, 5, "Zo\xEB Marrick"), "High score 5 - Zo\xC3\xAB Marrick:0"},
         {typed(Linekind::Message, 0, 0, "40 point bonus!"), "40 point bonus!"},
     };
     // One string for them all, as the drawing keeps it: a shorter text must leave nothing of a longer one.

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translator hook and the placeholder filling the words of every room share.
+#include "say.h"
+
+#include <atomic>
+#include <limits>
+#include <vector>
+
+namespace gyrell {
+
+namespace {
+
+std::atomic<Translator> installed{nullptr};
+std::atomic<unsigned> generation{1};
+
+std::string replaced(std::string text, std::string_view what, const std::string& by)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+    return text;
+}
+
+}  // namespace
+
+void setTranslator(Translator translator)
+{
+    installed.store(translator, std::memory_order_release);
+    generation.fetch_add(1, std::memory_order_acq_rel);
+}
+
+unsigned languageGeneration() { return generation.load(std::memory_order_acquire); }
+
+std::string say(const char* context, const char* source, const char* disambiguation, std::int64_t n)
+{
+    const Translator translator = installed.load(std::memory_order_acquire);
+    if (!translator) return n >= 0 ? replaced(source, "%n", std::to_string(n)) : std::string(source);
+    if (n <= std::numeric_limits<int>::max()) return translator(context, source, disambiguation, static_cast<int>(n));
+    // Plural rules look at the last digits and at the size, so a number past an int picks its form through
+    // one with the same last six digits, and is then written whole.
+    const int stand = static_cast<int>(n % 1'000'000 + 1'000'000);
+    return replaced(translator(context, source, disambiguation, stand), std::to_string(stand), std::to_string(n));
+}
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args)
+{
+    const std::vector<std::string_view> values(args);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < values.size()) {
+                out.append(values[index]);
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(pattern[i]);
+    }
+    return out;
+}
+
+}  // namespace gyrell
