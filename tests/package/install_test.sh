@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays down: exactly the expected files, a desktop entry and software-centre metadata
-# that their validators accept, translated into every language of po/LINGUAS, and one version in the package,
+# that their validators accept, translated into every language of po/LINGUAS, the German manual page beside
+# the English one, and one version in the package,
 # the metadata, the changelog and the manual.
 # Usage: install_test.sh <build directory> <project version> <po/LINGUAS>
 set -euo pipefail
@@ -28,6 +29,7 @@ expected="$work/expected"
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo share/man/man6/gyrell.6.gz
+  echo share/man/de/man6/gyrell.6.gz
   echo share/doc/gyrell/copyright
   echo share/doc/gyrell/changelog.gz
 } | sort >"$expected"
@@ -144,10 +146,16 @@ newest="$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainf
 [ "$newest" = "$version" ] || fail "the newest release in the metadata is $newest, not $version"
 head -n1 <(zcat "$prefix/share/doc/gyrell/changelog.gz") | grep -qF "gyrell ($version) " ||
   fail "the changelog does not begin with $version"
-zcat "$prefix/share/man/man6/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyrell $version\"" ||
-  fail "the manual page carries another version"
-[ -z "$(zcat "$prefix/share/man/man6/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
-  fail "man warns about the manual page"
+for page in man6 de/man6; do
+  zcat "$prefix/share/man/$page/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyrell $version\"" ||
+    fail "the manual page in $page carries another version"
+  [ -z "$(zcat "$prefix/share/man/$page/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
+    fail "man warns about the manual page in $page"
+done
+# The German page is the whole page translated: every section under its German heading.
+zcat "$prefix/share/man/de/man6/gyrell.6.gz" | grep '^\.SH' >"$work/sections"
+[ "$(cat "$work/sections")" = "$(printf '.SH %s\n' BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN TASTEN GAMEPAD \
+  DATEIEN UMGEBUNGSVARIABLEN ANMERKUNGEN)" ] || fail "the German manual page has the sections $(cat "$work/sections")"
 
 # The manual names every file --help names, with its default, and describes each variable that moves one.
 zcat "$prefix/share/man/man6/gyrell.6.gz" >"$work/manual"
