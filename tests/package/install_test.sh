@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays down: exactly the expected files, a desktop entry and software-centre metadata
 # that their validators accept, translated into every language of po/LINGUAS, the German manual page beside
-# the English one, and one version in the package,
-# the metadata, the changelog and the manual.
+# the English one, and one version in the package, the metadata, the changelog and the manual.
 # Usage: install_test.sh <build directory> <project version> <po/LINGUAS>
 set -euo pipefail
 
