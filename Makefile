@@ -98,7 +98,7 @@ test-fuzz: deps
 bench: build
 	@bash bench/run.sh $(BUILD)
 
-.PHONY: package screenshot
+.PHONY: package screenshot po
 
 # The Debian package, gyrell_<version>_amd64.deb, from a build folder of its own holding only what ships: no
 # tests, no benchmarks, and only the Debian packages that build needs. Two runs of one commit give the same
@@ -109,6 +109,11 @@ package:
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && umask 022 && cpack -G DEB
+
+# po/gyrell.pot made again from the desktop entry and the metainfo, and every po/<lang>.po merged with it.
+po: deps
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) --target gyrell_po
 
 # The picture at the top of the README, from the real game in play under an X server of its own.
 screenshot: build

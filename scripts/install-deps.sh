@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-svg-dev
   libsdl2-dev libfluidsynth-dev libxcb1-dev libwayland-dev libice-dev
   fonts-liberation2
-  dpkg-dev file
+  dpkg-dev file gettext po4a
 )
 
 PACKAGES=(

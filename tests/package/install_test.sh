@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays down: exactly the expected files, a desktop entry and software-centre metadata
-# that their validators accept, and one version in the package, the metadata, the changelog and the manual.
-# Usage: install_test.sh <build directory> <project version>
+# that their validators accept, translated into every language of po/LINGUAS, the German manual page beside
+# the English one, and one version in the package, the metadata, the changelog and the manual.
+# Usage: install_test.sh <build directory> <project version> <po/LINGUAS>
 set -euo pipefail
 
 build="$(realpath "$1")"
 version="$2"
+linguas="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -26,6 +28,7 @@ expected="$work/expected"
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   echo share/man/man6/gyrell.6.gz
+  echo share/man/de/man6/gyrell.6.gz
   echo share/doc/gyrell/copyright
   echo share/doc/gyrell/changelog.gz
 } | sort >"$expected"
@@ -60,7 +63,9 @@ if shapes == 0 or len(fills) != 1:
     sys.exit(f'{shapes} shapes in the colours {fills}')
 PY
 
-desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+# The validators judge the translated files, as installed; desktop-file-validate's hints count too.
+out="$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)" || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net --pedantic --strict "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli validate"
 grep -qx 'Exec=gyrell' "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not start the launcher"
@@ -102,15 +107,54 @@ if problems:
     sys.exit('; '.join(problems))
 PY
 
+# Every language of po/LINGUAS reaches both files whole: each translatable key of the entry and each text of
+# the metadata, Keywords still a list; and the metadata points software centres at the program's catalogues.
+python3 - "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" "$linguas" <<'PY' ||
+import sys, xml.etree.ElementTree as ET
+desktop, metainfo, linguas = sys.argv[1:]
+langs = [l.strip() for l in open(linguas, encoding='utf-8') if l.strip() and not l.startswith('#')]
+entry = dict(line.rstrip('\n').split('=', 1) for line in open(desktop, encoding='utf-8') if '=' in line)
+lang = '{http://www.w3.org/XML/1998/namespace}lang'
+component = ET.parse(metainfo).getroot()
+texts = ['name', 'summary', 'developer_name', 'description/p', 'screenshots/screenshot/caption',
+         'releases/release/description/p']
+problems = []
+if len(langs) < 25:
+    problems.append(f'only {len(langs)} languages in {linguas}')
+for l in langs:
+    for key in ('Name', 'GenericName', 'Comment', 'Keywords'):
+        value = entry.get(f'{key}[{l}]', '')
+        if not value.strip():
+            problems.append(f'no {key}[{l}]')
+    if not entry.get(f'Keywords[{l}]', '').endswith(';'):
+        problems.append(f'Keywords[{l}] is no list')
+    for path in texts:
+        english = [e for e in component.findall(path) if lang not in e.attrib]
+        translated = [e for e in component.findall(path) if e.get(lang) == l and (e.text or '').strip()]
+        if len(translated) != len(english):
+            problems.append(f'{len(translated)} of {len(english)} {path} in {l}')
+if [(t.get('type'), t.text) for t in component.findall('translation')] != [('qt', 'gyrell')]:
+    problems.append('no <translation type="qt">gyrell</translation>')
+if problems:
+    sys.exit('; '.join(problems))
+PY
+  fail "a language is missing from the installed desktop entry or metadata"
+
 # A version bump must come with a release note in the metadata and the changelog.
 newest="$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1 | cut -d'"' -f2)"
 [ "$newest" = "$version" ] || fail "the newest release in the metadata is $newest, not $version"
 head -n1 <(zcat "$prefix/share/doc/gyrell/changelog.gz") | grep -qF "gyrell ($version) " ||
   fail "the changelog does not begin with $version"
-zcat "$prefix/share/man/man6/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyrell $version\"" ||
-  fail "the manual page carries another version"
-[ -z "$(zcat "$prefix/share/man/man6/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
-  fail "man warns about the manual page"
+for page in man6 de/man6; do
+  zcat "$prefix/share/man/$page/gyrell.6.gz" | grep -q "^\.TH GYRELL 6 .*\"The Gyrell $version\"" ||
+    fail "the manual page in $page carries another version"
+  [ -z "$(zcat "$prefix/share/man/$page/gyrell.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)" ] ||
+    fail "man warns about the manual page in $page"
+done
+# The German page is the whole page translated: every section under its German heading.
+zcat "$prefix/share/man/de/man6/gyrell.6.gz" | grep '^\.SH' >"$work/sections"
+[ "$(cat "$work/sections")" = "$(printf '.SH %s\n' BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN TASTEN GAMEPAD \
+  DATEIEN UMGEBUNGSVARIABLEN ANMERKUNGEN)" ] || fail "the German manual page has the sections $(cat "$work/sections")"
 
 # The manual names every file --help names, with its default, and describes each variable that moves one.
 zcat "$prefix/share/man/man6/gyrell.6.gz" >"$work/manual"
