@@ -15,6 +15,7 @@
 
 #include "codepage.h"
 #include "gamefont.h"
+#include "say.h"
 #include "prefsdata.h"
 #include "textonbase.h"
 
@@ -141,8 +142,13 @@ void TNewhigh::retranslate()
     Label1->setGeometry(0, 0, std::max(80, Label1->sizeHint().width()), 13);
     Button1->setText(tr("OK"));
     Namehint->setText(tr(Refusedhint));
+    // A language whose caption and hint need more than English's 377 pixels widens the dialog.
     const int hintLeft = Label1->width() + 4;
-    Namehint->setGeometry(hintLeft, 0, 377 - hintLeft, 13);
+    const int width = translating() ? std::max(377, hintLeft + Namehint->sizeHint().width()) : 377;
+    Namehint->setGeometry(hintLeft, 0, width - hintLeft, 13);
+    Nameentry->setGeometry(0, 16, width, 21);
+    Button1->setGeometry(0, 40, width, 25);
+    setFixedSize(width + 1, 67);
     if (place_ > 0) setEntry(score_, place_);
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "gamefont.h"
+#include "growtofit.h"
 #include "modal.h"
 #include "placement.h"
 #include "radiogroup.h"
@@ -112,6 +113,7 @@ void TPreferencesdialog::retranslate()
     Gamestyleselect->item(1)->setText(tr("Strategy (Timer inactive, fired block changes all blocks in its path)"));
     OKBtn->setText(tr("OK"));
     CancelBtn->setText(tr("Cancel"));
+    growToFit(*this);
 }
 
 void TPreferencesdialog::changeEvent(QEvent* event)

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "gamefont.h"
+#include "growtofit.h"
 #include "pictures.h"
 
 namespace gyrell {
@@ -113,6 +114,7 @@ void THelpdialog::retranslate()
     Strategic1->setText(tr(Text::Strategicrows));
     Strategic2->setText(tr(Text::Strategicblocks));
     Strategic3->setText(tr(Text::Strategiclevel));
+    growToFit(*this);
 }
 
 void THelpdialog::changeEvent(QEvent* event)

@@ -2,6 +2,8 @@
 // The drawing step: board tiles, the status panel's text lines and the queue column, drawn incrementally.
 #include "drawscreen.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -91,11 +93,25 @@ QRegion Playfield::changedRegion() const
     return region;
 }
 
-const Playfield::Maskref& Playfield::maskFor(const Wording& words)
+const Playfield::Maskref& Playfield::maskFor(const Wording& words, int room)
 {
     const std::string& text = words.text;
     if (auto found = masks_.find(text); found != masks_.end())
         return found->second;
+    // English fits as it always did; a longer language shrinks the line's type, to no less than two thirds.
+    if (translating()) {
+        const QString shown = QString::fromStdString(text);
+        if (QFontMetrics(band_.font).horizontalAdvance(shown) > room) {
+            Textband smaller = band_;
+            const int size = band_.font.pixelSize();
+            for (int px = size - 1; px >= (2 * size + 2) / 3; --px) {
+                smaller.font.setPixelSize(px);
+                if (QFontMetrics(smaller.font).horizontalAdvance(shown) <= room) break;
+            }
+            Textmask mask = renderMask(textImage_, smaller, band_.inset, text);
+            return masks_.emplace(text, std::make_shared<const Textmask>(std::move(mask))).first->second;
+        }
+    }
     // Countdown values make new texts all game long; a bounded cache keeps memory flat.
     if (masks_.size() >= 4096)
         masks_.clear();
@@ -214,13 +230,20 @@ const Playfield::Wording& Playfield::wordsFor(int index, const Panelline& line)
     return w;
 }
 
+int Playfield::roomFor(int index, int right) const
+{
+    // The queue's column is drawn over a line's right end in the strategic style, so no line counts on it.
+    const int end = index == 1 ? scale_.nextTile().x() - scale_.cell() / 4 : std::min(right, scale_.queueLeft());
+    return end - scale_.textLeft() - band_.inset;
+}
+
 bool Playfield::textLine(int index, int top, int right, const Wording& words, QRgb colour, bool force, int keep)
 {
     Line& line = lines_[index];
     const std::string& text = words.text;
     if (!force && line.drawn && line.colour == colour && line.text == text)
         return false;
-    const Maskref& shared = maskFor(words);
+    const Maskref& shared = maskFor(words, roomFor(index, right));
     const Textmask& mask = *shared;
     const int textLeft = scale_.textLeft();
     const int width = right - textLeft;

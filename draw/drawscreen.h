@@ -72,7 +72,10 @@ private:
     };
 
     const Wording& wordsFor(int index, const Panelline& line);
-    const Maskref& maskFor(const Wording& words);
+    // The line's mask; a translated line wider than `room` pixels is drawn in a smaller size that fits.
+    const Maskref& maskFor(const Wording& words, int room);
+    // Pixels from the pen to where line `index` must end: the panel's edge, or the next block's tile.
+    int roomFor(int index, int right) const;
     // Draws one opaque text line if its text or colour changed or `force` is set; true when it drew the
     // whole line. Otherwise, when the band still holds the line as last drawn up to x = Textleft + `keep`,
     // only the pixels left of that which change are written.

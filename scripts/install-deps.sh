@@ -8,6 +8,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-svg-dev
+  qt6-tools-dev qt6-l10n-tools
   libsdl2-dev libfluidsynth-dev libxcb1-dev libwayland-dev libice-dev
   fonts-liberation2
   dpkg-dev file gettext po4a
@@ -16,7 +17,7 @@ BUILD_PACKAGES=(
 PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   timgm6mb-soundfont
-  fonts-wqy-microhei fonts-symbola
+  fonts-wqy-microhei fonts-symbola qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils libx11-dev libsm-dev imagemagick sox pulseaudio
   desktop-file-utils appstream lintian man-db

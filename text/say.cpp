@@ -30,6 +30,8 @@ void setTranslator(Translator translator)
 
 unsigned languageGeneration() { return generation.load(std::memory_order_acquire); }
 
+bool translating() { return installed.load(std::memory_order_acquire) != nullptr; }
+
 std::string say(const char* context, const char* source, const char* disambiguation, std::int64_t n)
 {
     const Translator translator = installed.load(std::memory_order_acquire);

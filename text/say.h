@@ -16,6 +16,8 @@ using Translator = std::string (*)(const char* context, const char* source, cons
 void setTranslator(Translator translator);
 // Changes with every setTranslator, so a text made once a language can tell it is stale.
 unsigned languageGeneration();
+// Whether a translator is installed: English needs none.
+bool translating();
 
 // The translation of a source text; n >= 0 picks the plural form and stands for "%n".
 std::string say(const char* context, const char* source, const char* disambiguation = nullptr, std::int64_t n = -1);
