@@ -133,6 +133,7 @@ void TGyrellform::createMenu()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     viewmenu_->fill(*view);
     fullscreen_ = new Fullscreen(*this, *frame_, *view);
+    viewmenu_->addKeys(*view, *menuBar());
     connect(fullscreen_, &Fullscreen::changed, this, [this](bool on) {
         applyScale();
         // Back to the plain window's size before its geometry from before comes back.

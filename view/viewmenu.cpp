@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The View menu: the colour symbols and the zoom, and the view settings that keep them from run to run.
+// The View menu: the colour symbols, the zoom and the key list, and the view settings that keep them from run
+// to run.
 #include "viewmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "keywindow.h"
 #include "zoom.h"
 
 namespace gyrell {
@@ -63,6 +66,20 @@ void Viewmenu::fill(QMenu& menu)
         view_.zoomPercent = percent;
         emit zoomChanged(percent);
         saveViewsettings(view_);
+    });
+}
+
+void Viewmenu::addKeys(QMenu& menu, const QMenuBar& menus)
+{
+    menu.addSeparator();
+    QAction* keys = menu.addAction(QCoreApplication::translate("Keylist", "&Keys"));
+    keys->setObjectName(QStringLiteral("Keys"));
+    connect(keys, &QAction::triggered, this, [this, &menus] {
+        // Made at the first opening, when every menu has its items; kept, like the help, once made.
+        if (!keys_) keys_ = new Keywindow(menus, &window_);
+        keys_->show();
+        keys_->raise();
+        keys_->activateWindow();
     });
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The View menu: the colour symbols and the zoom, and the view settings that keep them from run to run.
+// The View menu: the colour symbols, the zoom and the key list, and the view settings that keep them from run
+// to run.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "viewsettings.h"
 
 class QMenu;
+class QMenuBar;
 class QWindow;
 class QWidget;
 
@@ -26,6 +29,8 @@ public:
 
     // Adds Colour symbols, Zoom In, Zoom Out and Actual Size to the menu.
     void fill(QMenu& menu);
+    // Adds Keys, the window that lists every key and the shortcuts of the menus in `menus`, at the menu's end.
+    void addKeys(QMenu& menu, const QMenuBar& menus);
     // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
     bool fitScreen();
     // The zoom steps wait while the window is maximised or full screen; the zoom kept is the plain window's.
@@ -46,6 +51,7 @@ private:
     QWidget& window_;
     Viewsettings view_ = loadViewsettings();
     Zoom* zoom_ = nullptr;
+    QPointer<QWidget> keys_;
     bool following_ = false;
     QMetaObject::Connection screenWatch_;
 };

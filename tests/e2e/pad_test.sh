@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program played with a game pad alone, through the test pad seam (an SDL virtual controller fed
 # from a FIFO): a strategic game scored with the ring cursor, its boxes and name entry answered, the
-# preferences and the help opened and closed, a quit with the file saved; a strategic level won with the
-# d-pad and the quick moves, its level box answered and the next level played on; in arcade an unplugged
-# pad holds the game until a press, and while another window is active the pad's presses do nothing.
+# preferences, the help and the key list opened and closed, a quit with the file saved; a strategic level
+# won with the d-pad and the quick moves, its level box answered and the next level played on; in arcade an
+# unplugged pad holds the game until a press, and while another window is active the pad's presses do
+# nothing.
 # Usage: pad_test.sh <gyrell binary> <sounds directory> <gyrell_winningline> [screenshot directory]
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
@@ -122,6 +123,15 @@ waitfor 50 notitled 'About' || fail "A does not press the help's OK"
 frommenu dpdown 3 About 08-help-again
 tap b 0.5
 waitfor 50 notitled 'About' || fail "B does not close the help as Escape does"
+
+step "Back, Keys, A: the key list opens from the View menu's last item, and B closes it"
+tap back 0.3
+taps dpup 1
+tap a 0.5
+waitfor 50 titledshown Keys || fail "no key list from the View menu"
+shot 08-keys
+tap b 0.5
+waitfor 50 notitled Keys || fail "B does not close the key list"
 
 step "Start, Quit, A on the play-time box: the file is saved with the score"
 tap start 0.3

@@ -91,7 +91,7 @@ private slots:
     void init() { makeFolder(); }
     void cleanup() { removeFolder(); }
 
-    void theViewMenuFollowsGameWithTheZoomItemsAndFullScreen()
+    void theViewMenuFollowsGameWithTheZoomItemsFullScreenAndKeys()
     {
         startWindow();
         const QList<QAction*> menus = form_->menuBar()->actions();
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(menus[0]->menu()->actions().size(), 4);
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
         const QList<QAction*> items = menus[1]->menu()->actions();
-        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[0]->text(), QStringLiteral("Colour &symbols"));
         QCOMPARE(items[1]->text(), QStringLiteral("Zoom &In"));
         QCOMPARE(items[1]->shortcuts(),
@@ -112,6 +112,9 @@ private slots:
         QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::Key_F11));
         QVERIFY(items[4]->isCheckable());
         QVERIFY(!items[4]->isChecked());
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6]->text(), QStringLiteral("&Keys"));
+        QVERIFY(items[6]->shortcuts().isEmpty());
     }
 
     void theStepsGoAsFarAsTheAreaAllows()
