@@ -15,8 +15,6 @@ public:
     // The menus are read as the window is made, so that it lists their shortcuts as they stand.
     Keywindow(const QMenuBar& menus, QWidget* parent);
 
-    QTreeWidget* list() const { return list_; }
-
 private:
     void addMenus(const QMenuBar& menus);
 

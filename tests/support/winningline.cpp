@@ -25,6 +25,8 @@ namespace {
 
 // Ticks after a press until the board rests: a flight across and the vanishing take far fewer.
 constexpr int Restingticks = 2000;
+// Positions kept at each shot of the level search: enough for the seeds the tests use, in about a second.
+constexpr std::size_t Beam = 60;
 
 struct Setup {
     std::uint64_t seed;
@@ -218,7 +220,7 @@ int main(int argc, char** argv)
     }
     const testing::Setup setup{std::strtoull(words[0], nullptr, 10), std::atoi(words[1]),
                                words.size() > 2 ? std::atoi(words[2]) : 1};
-    const std::optional<std::vector<int>> line = level ? testing::levelLine(setup, 60) : testing::scoringLine(setup);
+    const std::optional<std::vector<int>> line = level ? testing::levelLine(setup, testing::Beam) : testing::scoringLine(setup);
     if (!line) {
         std::cerr << (level ? "no line found wins the level\n" : "no line of three presses or fewer scores\n");
         return 1;

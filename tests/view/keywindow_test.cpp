@@ -20,7 +20,6 @@ class KeywindowTest : public gyrell::testing::Windowfixture {
     Keywindow* openFromMenu()
     {
         auto* keys = form_->menuBar()->findChild<QAction*>(QStringLiteral("Keys"));
-        if (!keys) keys = form_->findChild<QAction*>(QStringLiteral("Keys"));
         if (!keys) return nullptr;
         keys->trigger();
         auto* window = form_->findChild<Keywindow*>(QStringLiteral("Keywindow"));
@@ -50,9 +49,10 @@ private slots:
         Keywindow* window = openFromMenu();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Keys"));
-        const QTreeWidget& list = *window->list();
-        QCOMPARE(QAccessible::queryAccessibleInterface(window->list())->text(QAccessible::Name), QStringLiteral("Keys"));
-        const QStringList rows = rowsOf(list);
+        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("Keylist"));
+        QVERIFY(list);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), QStringLiteral("Keys"));
+        const QStringList rows = rowsOf(*list);
 
         // Every row the table has, spoken or only shown, under its section's heading and with a capital.
         int tableRows = 0;
