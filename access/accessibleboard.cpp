@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "accessibleparts.h"
+#include "keylist.h"
 #include "mainpic.h"
 #include "say.h"
 #include "shot.h"
@@ -103,18 +104,7 @@ void Accessibleboard::assumeListener(bool on) { assumedListener = on; }
 
 Accessibleboard* Accessibleboard::forPicture(const QObject* picture) { return doors().value(picture, nullptr); }
 
-QString Accessibleboard::reviewHelp()
-{
-    return QStringLiteral(
-        "Arrow keys move between launchers, Space or Enter fires. Home and End go to the ends of the side, "
-        "Page Up and Page Down to the same number on the side before or after, O to the launcher opposite, "
-        "and a number from 1 to 16 (0 for 10) to that launcher on the side. S: status, L: the line in front of the "
-        "launcher, B: the blocks row by row, Q: the coming blocks, R: say the last thing again, C: what "
-        "changed since the last C, K: the column where the shot would land, A: the cells around it, W: the "
-        "ring's shape. F1: help. With a game pad: the d-pad or the left stick moves between launchers, A fires, "
-        "the shoulder buttons are Page Up and Page Down, the triggers Home and End, Start opens the Game menu "
-        "and Back the View menu; in boxes the d-pad moves, A presses and B is Escape.");
-}
+QString Accessibleboard::reviewHelp() { return QString::fromStdString(spokenKeys()); }
 
 bool Accessibleboard::pictureHasFocus() const { return picture_.hasFocus(); }
 

@@ -40,7 +40,8 @@ public:
     // thing said again and C what changed since the last C; true when the key was one of them.
     bool reviewKey(int key);
 
-    // Keys and what they do, for the playfield's description and the help window's.
+    // Keys and what they do, for the playfield's description and the help window's: the key table's
+    // spoken form.
     static QString reviewHelp();
 
     // What the interfaces read.

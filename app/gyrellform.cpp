@@ -135,6 +135,7 @@ void TGyrellform::createMenu()
     viewmenu_->fillLanguages(*view);
     connect(viewmenu_, &Viewmenu::languageChosen, this,
             [](const std::string& choice) { translations().use(chooseLanguage(choice)); });
+    viewmenu_->addKeys(*view, *menuBar());
     retranslate();
     connect(fullscreen_, &Fullscreen::changed, this, [this](bool on) {
         applyScale();

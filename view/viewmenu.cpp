@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The View menu: the colour symbols and the zoom, and the view settings that keep them from run to run.
+// The View menu: the colour symbols, the zoom and the key list, and the view settings that keep them from run
+// to run.
 #include "viewmenu.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QWindow>
 
 #include "languages.h"
+#include "keywindow.h"
 #include "zoom.h"
 
 namespace gyrell {
@@ -103,6 +106,28 @@ void Viewmenu::retranslate()
         //: The language the desktop is set to.
         systemLanguage_->setText(tr("System default"));
     }
+    if (keysItem_) keysItem_->setText(QCoreApplication::translate("Keylist", "&Keys"));
+    // The key list is made in the language of its first opening; a new language makes it anew.
+    if (keys_) {
+        const bool shown = keys_->isVisible();
+        keys_->deleteLater();
+        keys_ = nullptr;
+        if (shown) keysItem_->trigger();
+    }
+}
+
+void Viewmenu::addKeys(QMenu& menu, const QMenuBar& menus)
+{
+    menu.addSeparator();
+    QAction* keys = keysItem_ = menu.addAction(QCoreApplication::translate("Keylist", "&Keys"));
+    keys->setObjectName(QStringLiteral("Keys"));
+    connect(keys, &QAction::triggered, this, [this, &menus] {
+        // Made at the first opening, when every menu has its items; kept, like the help, once made.
+        if (!keys_) keys_ = new Keywindow(menus, &window_);
+        keys_->show();
+        keys_->raise();
+        keys_->activateWindow();
+    });
 }
 
 bool Viewmenu::fitScreen()

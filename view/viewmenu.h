@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The View menu: the colour symbols and the zoom, and the view settings that keep them from run to run.
+// The View menu: the colour symbols, the zoom and the key list, and the view settings that keep them from run
+// to run.
 #pragma once
 
 #include <QObject>
 #include <string>
+#include <QPointer>
 
 #include "viewsettings.h"
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWindow;
 class QWidget;
 
@@ -34,6 +37,8 @@ public:
     const std::string& language() const { return view_.language; }
     // The items' texts in the language now chosen.
     void retranslate();
+    // Adds Keys, the window that lists every key and the shortcuts of the menus in `menus`, at the menu's end.
+    void addKeys(QMenu& menu, const QMenuBar& menus);
     // A zoom kept from a bigger screen gives way to the largest step this one takes, unsaved; true when it did.
     bool fitScreen();
     // The zoom steps wait while the window is maximised or full screen; the zoom kept is the plain window's.
@@ -59,6 +64,8 @@ private:
     QAction* symbols_ = nullptr;
     QMenu* languages_ = nullptr;
     QAction* systemLanguage_ = nullptr;
+    QPointer<QWidget> keys_;
+    QAction* keysItem_ = nullptr;
     bool following_ = false;
     QMetaObject::Connection screenWatch_;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game read and driven through AT-SPI, as a screen reader sees it: the board table against a
-# screenshot, the launchers, a Press action, the keyboard focus, the status texts and the announcements.
+# screenshot, the launchers, a Press action, the keyboard focus, the status texts, the announcements, the
+# menus and the key list.
 # Run by atspi_test.sh inside its own X server and D-Bus session. Usage: atspi_test.py <gyrell> <sounds> <shots>
 import atexit
 import os
@@ -251,6 +252,18 @@ symbols = find(app, lambda o: o.name == "Colour symbols")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+b"], check=True)
 waitfor(lambda: symbols.getState().contains(pyatspi.STATE_CHECKED), 10, "Colour symbols on is not exposed as checked")
 print("  Colour symbols after Ctrl+B: checkable %s, checked True" % symbols.getState().contains(pyatspi.STATE_CHECKABLE))
+
+step("View > Keys opens a list a screen reader reads row by row, and Escape closes it")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+v", "k"], check=True)
+keys = waitfor(lambda: find(app, lambda o: o.getRoleName() in ("tree table", "tree", "table") and o.name == "Keys"),
+               10, "no list named Keys after View > Keys")
+print("  the key list is a %s of %d rows" % (keys.getRoleName(), keys.queryTable().nRows))
+for words in ["Arrow keys", "Move between launchers", "Game menu (Alt+G)", "Ctrl+Q", "Quit", "The shoulder buttons"]:
+    waitfor(lambda: find(keys, lambda o: o.name == words), 10, "the key list has no cell %r" % words)
+screenshot("keys")
+dialog = find(app, lambda o: o.getRoleName() == "dialog" and o.name == "Keys")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+waitfor(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), 10, "Escape does not close the key list")
 
 screenshot("end")
 process.kill()

@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program played with a game pad alone, through the test pad seam (an SDL virtual controller fed
 # from a FIFO): a strategic game scored with the ring cursor, its boxes and name entry answered, the
-# preferences and the help opened and closed, a quit with the file saved; in arcade an unplugged pad holds
-# the game until a press, and while another window is active the pad's presses do nothing.
-# Usage: pad_test.sh <gyrell binary> <sounds directory> [screenshot directory]
+# preferences, the help and the key list opened and closed, a quit with the file saved; a strategic level
+# won with the d-pad and the quick moves, its level box answered and the next level played on; in arcade an
+# unplugged pad holds the game until a press, and while another window is active the pad's presses do
+# nothing.
+# Usage: pad_test.sh <gyrell binary> <sounds directory> <gyrell_winningline> [screenshot directory]
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
 sounds="$(realpath "$2")"
-screenshots "${3:-}"
+winningline="$(realpath "$3")"
+screenshots "${4:-}"
 # Each script has a range of its own (the X server claims its number in any case).
 xsession 1061 1120
 
@@ -24,9 +27,12 @@ exec 7<>"$fifo"
 export GYRELL_SEED=1 GYRELL_TEST_PAD="$fifo"
 
 pad() { printf '%s\n' "$@" >&7; }
-# A press and release, then time for what it did to show.
+# A press and release, then time for what it did to show. The triggers are axes, pulled all the way.
 tap() {
-  pad "button $1 down" "button $1 up"
+  case "$1" in
+    *trigger) pad "axis $1 32767" "axis $1 -32768" ;;
+    *) pad "button $1 down" "button $1 up" ;;
+  esac
   sleep "${2:-0.2}"
 }
 taps() {
@@ -118,6 +124,15 @@ frommenu dpdown 3 About 08-help-again
 tap b 0.5
 waitfor 50 notitled 'About' || fail "B does not close the help as Escape does"
 
+step "Back, Keys, A: the key list opens from the View menu's last item, and B closes it"
+tap back 0.3
+taps dpup 1
+tap a 0.5
+waitfor 50 titledshown Keys || fail "no key list from the View menu"
+shot 08-keys
+tap b 0.5
+waitfor 50 notitled Keys || fail "B does not close the key list"
+
 step "Start, Quit, A on the play-time box: the file is saved with the score"
 tap start 0.3
 taps dpup 1
@@ -130,6 +145,52 @@ wait "$gamepid" || fail "the game ended with status $?"
 place="$(firstplace "$dir/gyrell.cfg")"
 echo "saved: $place"
 grep -q ':[1-9]' <<<"$place" || fail "the score is not in the saved table"
+
+# ---------------------------------------------------------------------------------------------------------
+step "strategic: a line that wins level 1, aimed with the d-pad, shoulders and triggers and fired with A"
+record 1
+# With this seed, 25 of the level's 45 blocks win it; the line is found from the rules by the test tool,
+# one line of pad buttons per shot, each aiming from where the cursor stands after the shot before.
+export GYRELL_SEED=40
+line="$("$winningline" "$GYRELL_SEED" 1 --level --pad)" || fail "no line wins level 1 of seed $GYRELL_SEED"
+mapfile -t aims <<<"$line"
+echo "${#aims[@]} shots, $(printf '%s ' "${aims[@]}" | wc -w) buttons to aim them"
+start
+fired=0
+for aim in "${aims[@]}"; do
+  for button in $aim; do tap "$button" 0.05; done
+  # The block's flight across and its line's vanishing end well within this.
+  tap a 0.6
+  fired=$((fired + 1))
+  [ "$fired" -eq "${#aims[@]}" ] || ! boxwindow >/dev/null || fail "a box after shot $fired of ${#aims[@]}, before the level was won"
+done
+waitfor 50 boxwindow || fail "no level box after the line that wins the level"
+b="$(boxwindow)"
+won="$(board 09a-levelbox)"
+tap a 0.5
+waitfor 50 bash -c "[ \"\$(xdotool search --all --onlyvisible --pid $gamepid 2>/dev/null | grep -cx $b)\" -eq 0 ]" ||
+  fail "A does not answer the level box"
+
+step "level 2 goes on: the cursor's launcher fires on the new board, and the quit keeps the score"
+tap a 0.8
+! boxwindow >/dev/null || fail "a box after the first shot of level 2"
+[ "$(board 09b-level2)" != "$won" ] || fail "A fired nothing on the new level's board"
+tap start 0.3
+taps dpup 1
+tap a 0.5
+# The running game's score is offered at the quit: the name entry first, then the play-time box.
+waitfor 50 titledshown 'New High Score!' || fail "no name entry for the level's score at the quit"
+tap a 0.5
+waitfor 50 notitled 'New High Score!' || fail "A does not confirm the name"
+waitfor 50 boxwindow || fail "no play-time box after Quit"
+tap a
+waitfor 100 bash -c "! kill -0 $gamepid" || fail "the game does not end after the quit"
+wait "$gamepid" || fail "the game ended with status $?"
+place="$(firstplace "$dir/gyrell.cfg")"
+echo "saved: $place"
+# Level 1's points and its bonus for the blocks left: more than a scoring line alone gives.
+[ "${place#*:}" -gt 20 ] || fail "the won level's score is not in the saved table"
+export GYRELL_SEED=1
 
 # ---------------------------------------------------------------------------------------------------------
 step "arcade: an unplugged pad holds the game until a press"

@@ -91,7 +91,7 @@ private slots:
     void init() { makeFolder(); }
     void cleanup() { removeFolder(); }
 
-    void theViewMenuFollowsGameWithTheZoomItemsAndFullScreen()
+    void theViewMenuFollowsGameWithTheZoomItemsFullScreenAndKeys()
     {
         startWindow();
         const QList<QAction*> menus = form_->menuBar()->actions();
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(menus[0]->menu()->actions().size(), 4);
         QCOMPARE(menus[1]->text(), QStringLiteral("&View"));
         const QList<QAction*> items = menus[1]->menu()->actions();
-        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.size(), 9);
         QCOMPARE(items[0]->text(), QStringLiteral("Colour &symbols"));
         QCOMPARE(items[1]->text(), QStringLiteral("Zoom &In"));
         QCOMPARE(items[1]->shortcuts(),
@@ -115,6 +115,9 @@ private slots:
         QVERIFY(items[5]->isSeparator());
         QCOMPARE(items[6]->text(), QStringLiteral("&Language"));
         QCOMPARE(items[6]->menu()->actions().first()->text(), QStringLiteral("System default"));
+        QVERIFY(items[7]->isSeparator());
+        QCOMPARE(items[8]->text(), QStringLiteral("&Keys"));
+        QVERIFY(items[8]->shortcuts().isEmpty());
     }
 
     void theStepsGoAsFarAsTheAreaAllows()
