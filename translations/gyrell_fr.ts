@@ -591,12 +591,12 @@ A block in a row of the board: its colour and column.</extracomment>
         <message>
             <source>hits %1 at %2, it turns %3, lands at %4</source>
             <extracomment>A shot's preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-            <translation>touche le %1 à la %2, qui devient %3, se pose à la %4</translation>
+            <translation>touche un bloc %1 à la %2 et le rend %3, se pose à la %4</translation>
         </message>
         <message>
             <source>hits %1 at %2, a run of %3 changes, lands at %4</source>
             <extracomment>A strategic shot's preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-            <translation>touche le %1 à la %2, une série de %3 change de couleur, se pose à la %4</translation>
+            <translation>touche un bloc %1 à la %2, une série de %3 change de couleur, se pose à la %4</translation>
         </message>
         <message>
             <source>stops at a vanishing block at %1, lands at %2</source>
@@ -752,7 +752,7 @@ A block in a row of the board: its colour and column.</extracomment>
         </message>
         <message>
             <source>%1 landed at %2; the %3 it hit turned %4</source>
-            <translation>le bloc %1 s'est posé à la %2 ; le %3 touché est devenu %4</translation>
+            <translation>le bloc %1 s'est posé à la %2 ; le bloc %3 touché est devenu %4</translation>
         </message>
         <message>
             <source>%1 landed at %2; the run of %3 it hit changed colour</source>
