@@ -559,12 +559,12 @@ A block in a row of the board: its colour and column.</extracomment>
         <message>
             <source>Top %1</source>
             <extracomment>A launcher on the top side, by its column.</extracomment>
-            <translation>Cima %1</translation>
+            <translation>Topo %1</translation>
         </message>
         <message>
             <source>Bottom %1</source>
             <extracomment>A launcher on the bottom side, by its column.</extracomment>
-            <translation>Baixo %1</translation>
+            <translation>Fundo %1</translation>
         </message>
         <message>
             <source>Left %1</source>

@@ -564,7 +564,7 @@ A block in a row of the board: its colour and column.</extracomment>
         <message>
             <source>Bottom %1</source>
             <extracomment>A launcher on the bottom side, by its column.</extracomment>
-            <translation>Base %1</translation>
+            <translation>Fundo %1</translation>
         </message>
         <message>
             <source>Left %1</source>
