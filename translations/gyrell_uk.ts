@@ -123,7 +123,7 @@ $XDG_DATA_HOME/gyrell/gyrell.cfg (типово ~/.local/share/gyrell/gyrell.cfg)
 Масштаб і символи кольорів зберігаються у файлі
 $XDG_CONFIG_HOME/gyrell/view.ini (типово ~/.config/gyrell/view.ini).
 
-Про вади повідомляйте на: &lt;https://github.com/gyrell/gyrell/issues&gt;
+Про помилки повідомляйте на адресу: &lt;https://github.com/gyrell/gyrell/issues&gt;
 Домашня сторінка The Gyrell: &lt;https://github.com/gyrell/gyrell&gt;
 </translation>
         </message>
