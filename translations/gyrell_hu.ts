@@ -6,7 +6,7 @@
         <message>
             <source>%1 %2 to %3</source>
             <extracomment>What changed since the player last asked: "Score 12 to 15".</extracomment>
-            <translation>%1 %2 volt, most %3</translation>
+            <translation>%1: %2 volt, most %3</translation>
         </message>
         <message>
             <source>No launcher that way</source>
@@ -584,7 +584,7 @@ A block in a row of the board: its colour and column.</extracomment>
         <message>
             <source>hits %1 at %2, it turns %3, lands at %4</source>
             <extracomment>A shot's preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-            <translation>eltalál egy %1 kockát itt: %2; az %3 lesz; megáll itt: %4</translation>
+            <translation>eltalál egy %1 kockát itt: %2, %3 lesz belőle; megáll itt: %4</translation>
         </message>
         <message>
             <source>hits %1 at %2, a run of %3 changes, lands at %4</source>
@@ -717,7 +717,7 @@ A block in a row of the board: its colour and column.</extracomment>
         </message>
         <message>
             <source>the %1 block on %2 is gone</source>
-            <translation>%2 kilövő %1 kockája eltűnt</translation>
+            <translation>eltűnt a %1 kocka erről a kilövőről: %2</translation>
         </message>
         <message>
             <source>the %1 block in flight stays at %2</source>
@@ -726,7 +726,7 @@ A block in a row of the board: its colour and column.</extracomment>
         <message numerus="yes">
             <source>automatic launch of %1 from %2, %n points off</source>
             <translation>
-                <numerusform>automatikus kilövés: %1 kocka, %2 kilövőből, %n pont levonás</numerusform>
+                <numerusform>automatikus kilövés: %1 kocka, kilövő: %2, %n pont levonás</numerusform>
             </translation>
         </message>
         <message>
