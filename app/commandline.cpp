@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "languages.h"
 #include "messages.h"
 
 namespace gyrell {
@@ -31,6 +32,13 @@ constexpr std::array<std::string_view, 5> QtOptionsWithEquals{"style", "styleshe
 
 // The launcher's way to show why it cannot start the game, in a box as well as on its stderr; not for players.
 constexpr std::string_view ShowErrorOption = "--launcher-error";
+// The launcher's way to say that in the player's language: a pattern of its own, then the pattern's values.
+constexpr std::string_view LauncherTextOption = "--launcher-text";
+constexpr std::array<const char*, 3> Launcherpatterns{
+    GYRELL_NOOP("Launcher", "The Gyrell cannot start: HOME is not set and user %1 has no home folder."),
+    GYRELL_NOOP("Launcher", "The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2)."),
+    GYRELL_NOOP("Launcher", "The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3)."),
+};
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& names, std::string_view name)
@@ -93,9 +101,23 @@ int refuse(const char* what, std::string_view argument)
     return 2;
 }
 
+// A pattern the launcher does not have is said as it came, filled all the same.
+int printLauncherText(int argc, char** argv, int at)
+{
+    const std::string_view pattern = argv[at];
+    const auto known = std::find_if(Launcherpatterns.begin(), Launcherpatterns.end(),
+                                    [pattern](const char* p) { return pattern == p; });
+    const std::string text = known != Launcherpatterns.end() ? say("Launcher", *known) : std::string(pattern);
+    std::string_view values[3];
+    for (int i = 0; i < 3 && at + 1 + i < argc; ++i) values[i] = argv[at + 1 + i];
+    std::fputs(fill(text, {values[0], values[1], values[2]}).c_str(), stdout);
+    return finishOutput();
+}
+
 int showLauncherError(int argc, char** argv, const char* text)
 {
     QApplication app(argc, argv);
+    translations().install();
     showError(nullptr, QString::fromLocal8Bit(text));
     return 1;
 }
@@ -121,6 +143,7 @@ std::optional<int> handleCommandLine(int argc, char** argv)
             return finishOutput();
         }
         if (arg == ShowErrorOption && i + 1 < argc) return showLauncherError(argc, argv, argv[i + 1]);
+        if (arg == LauncherTextOption && i + 1 < argc) return printLauncherText(argc, argv, i + 1);
         if (arg.starts_with("--help=") || arg.starts_with("--version=")) {
             const auto name = arg.substr(0, arg.find('='));
             std::fputs(fill(say("Commandline", "%1: option '%2' doesn't allow an argument\nTry '%1 --help' for more "

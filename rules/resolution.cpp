@@ -180,8 +180,8 @@ void Game::Arcadeadvance()
     frontend_.requestSound(Sound::Nextlevel);
     // Ticks go on at the slower pace while this message is open, on the old board, and may advance again.
     frontend_.showLevelMessage(fill(say("Game", "You are now entering level %1, where you will have to simultaneously "
-                                                "eliminate %2 blocks."),
-                                    {std::to_string(state.Level), std::to_string(state.Target)}));
+                                                "eliminate %n blocks.", nullptr, state.Target),
+                                    {std::to_string(state.Level)}));
     Newlevel(static_cast<std::int8_t>(state.Level));
     frontend_.setTimerInterval(1);
 }

@@ -62,9 +62,9 @@ std::string Playtimemessage(double playlengthDays)
     const std::int64_t m = (l / 60'000) % 60;
     const std::int64_t s = (l / 1'000) % 60;
     return fill(say("Playtime", "You have been playing the Gyrell for %1, %2 and %3."),
-                {piece(h, GYRELL_NOOP("Playtime", "%n hour"), GYRELL_NOOP("Playtime", "%n hours")),
-                 piece(m, GYRELL_NOOP("Playtime", "%n minute"), GYRELL_NOOP("Playtime", "%n minutes")),
-                 piece(s, GYRELL_NOOP("Playtime", "%n second"), GYRELL_NOOP("Playtime", "%n seconds"))});
+                {piece(h, GYRELL_N_NOOP("Playtime", "%n hour"), GYRELL_N_NOOP("Playtime", "%n hours")),
+                 piece(m, GYRELL_N_NOOP("Playtime", "%n minute"), GYRELL_N_NOOP("Playtime", "%n minutes")),
+                 piece(s, GYRELL_N_NOOP("Playtime", "%n second"), GYRELL_N_NOOP("Playtime", "%n seconds"))});
 }
 
 }  // namespace gyrell

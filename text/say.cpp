@@ -35,12 +35,13 @@ bool translating() { return installed.load(std::memory_order_acquire) != nullptr
 std::string say(const char* context, const char* source, const char* disambiguation, std::int64_t n)
 {
     const Translator translator = installed.load(std::memory_order_acquire);
-    if (!translator) return n >= 0 ? replaced(source, "%n", std::to_string(n)) : std::string(source);
-    if (n <= std::numeric_limits<int>::max()) return translator(context, source, disambiguation, static_cast<int>(n));
-    // Plural rules look at the last digits and at the size, so a number past an int picks its form through
-    // one with the same last six digits, and is then written whole.
-    const int stand = static_cast<int>(n % 1'000'000 + 1'000'000);
-    return replaced(translator(context, source, disambiguation, stand), std::to_string(stand), std::to_string(n));
+    if (n == Nonumber) return translator ? translator(context, source, disambiguation, -1) : std::string(source);
+    // Plural rules look at the last digits and at the size, so a number past an int, or below nought, picks
+    // its form through one with the same last six digits.
+    const std::uint64_t size = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const int form = size <= 1'000'000 ? static_cast<int>(size) : static_cast<int>(size % 1'000'000 + 1'000'000);
+    const std::string text = translator ? translator(context, source, disambiguation, form) : std::string(source);
+    return replaced(text, "%n", std::to_string(n));
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args)

@@ -10,8 +10,8 @@
 
 namespace gyrell {
 
-// Gives the text for (context, source, disambiguation, n) in the chosen language, "%n" already replaced by n
-// when n >= 0; a null translator means English.
+// Gives the text for (context, source, disambiguation) in the chosen language, the plural form for n when n
+// is not -1, "%n" left in it; a null translator means English.
 using Translator = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
 void setTranslator(Translator translator);
 // Changes with every setTranslator, so a text made once a language can tell it is stale.
@@ -19,8 +19,12 @@ unsigned languageGeneration();
 // Whether a translator is installed: English needs none.
 bool translating();
 
-// The translation of a source text; n >= 0 picks the plural form and stands for "%n".
-std::string say(const char* context, const char* source, const char* disambiguation = nullptr, std::int64_t n = -1);
+// Stands for no number: the text has no plural forms.
+inline constexpr std::int64_t Nonumber = INT64_MIN;
+// The translation of a source text; a number picks the plural form and stands for "%n", whatever its size
+// or sign.
+std::string say(const char* context, const char* source, const char* disambiguation = nullptr,
+                std::int64_t n = Nonumber);
 
 // "%1".."%9" replaced by the arguments in one pass, so an argument's own "%2" stays as it is.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args);
@@ -29,3 +33,5 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // Marks a text for the catalogue where it is only named, to be said later with say(context, text).
 #define GYRELL_NOOP(context, source) source
+// The same for a text said with a number, whose plural forms the catalogue holds.
+#define GYRELL_N_NOOP(context, source) source

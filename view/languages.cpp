@@ -24,10 +24,9 @@ const QTranslator* spoken = nullptr;
 
 std::string spokenText(const char* context, const char* source, const char* disambiguation, int n)
 {
-    QString text = spoken ? spoken->translate(context, source, disambiguation, n) : QString();
-    if (text.isEmpty()) text = QString::fromUtf8(source);
-    if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
-    return text.toStdString();
+    // "%n" is left for say(), which knows the whole number.
+    const QString text = spoken ? spoken->translate(context, source, disambiguation, n) : QString();
+    return text.isEmpty() ? std::string(source) : text.toStdString();
 }
 
 bool known(std::string_view code)

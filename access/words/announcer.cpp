@@ -58,7 +58,7 @@ std::string colourCounts(const std::vector<Tickreport::Vanished>& cells)
     for (const Tickreport::Vanished& cell : cells) ++counts[cell.colour];
     std::vector<std::string> groups;
     //: A count and a colour: "3 red".
-    for (const auto& [code, n] : counts) groups.push_back(fill(say("Words", "%1 %2"), {std::to_string(n), cellWords(code)}));
+    for (const auto& [code, n] : counts) groups.push_back(fill(say("Words", "%n %1", "count and colour", n), {cellWords(code)}));
     return joinList(groups);
 }
 
@@ -145,6 +145,7 @@ std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdat
     case Tickreport::Flightend::Hit: {
         const Tickreport::Change& hit = landing.changed.front();
         const std::string where = placeFrom(launcher, met.column, met.row);
+        const auto runLength = static_cast<std::int64_t>(landing.changed.size());
         const std::string lands = place(landing.at.column, landing.at.row);
         if (landing.changed.size() == 1)
             //: A shot's preview: what it hits, where, what that turns into, where the fired block lands.
@@ -152,8 +153,8 @@ std::string shotPreview(const Grid& grid, const Gamestate& state, const Prefsdat
                          {cellWords(hit.before), where, cellWords(hit.after), lands});
         else
             //: A strategic shot's preview: the first block hit, where, how many blocks change, where it lands.
-            words = fill(say("Words", "hits %1 at %2, a run of %3 changes, lands at %4"),
-                         {cellWords(hit.before), where, std::to_string(landing.changed.size()), lands});
+            words = fill(say("Words", "hits %1 at %2, a run of %n changes, lands at %3", nullptr, runLength),
+                         {cellWords(hit.before), where, lands});
         break;
     }
     case Tickreport::Flightend::Stopped:
@@ -231,7 +232,8 @@ std::string boardOverview(const Grid& grid)
         std::vector<std::string> blocks;
         for (int c = Firstinterior; c <= Lastinterior; ++c)
             //: A block in a row of the board: its colour and column.
-            if (grid(c, r) != Code::Empty) blocks.push_back(fill(say("Words", "%1 %2"), {cellWords(grid(c, r)), std::to_string(c)}));
+            if (grid(c, r) != Code::Empty)
+                blocks.push_back(fill(say("Words", "%1 %2", "colour and column"), {cellWords(grid(c, r)), std::to_string(c)}));
         if (blocks.empty()) continue;
         std::string row;
         for (std::size_t i = 0; i < blocks.size(); ++i) row += (i ? say("Words", ", ") : "") + blocks[i];
@@ -272,7 +274,7 @@ std::string aroundWords(const Grid& grid, Cellpos cell)
         const int r = cell.row + around[i].step.row;
         //: A neighbour of a cell: which way, then what is there ("above teal").
         list += (i ? say("Words", ", ") : "") +
-                fill(say("Words", "%1 %2"), {say("Words", around[i].name),
+                fill(say("Words", "%1 %2", "direction and what is there"), {say("Words", around[i].name),
                                              inside(c, r) ? cellWords(grid(c, r)) : say("Words", "off the board")});
     }
     return fill(say("Words", "Around %1, %2: %3."),
@@ -349,8 +351,11 @@ std::vector<Saying> describeTick(const Tickreport& report, const Gamestate& stat
             said.push_back(fill(say("Words", "%1 landed at %2; the %3 it hit turned %4"),
                                 {colour, at, cellWords(hit.before), cellWords(hit.after)}));
         else
-            said.push_back(fill(say("Words", "%1 landed at %2; the run of %3 it hit changed colour"),
-                                {colour, at, std::to_string(landing.changed.size())}));
+        {
+            const auto runLength = static_cast<std::int64_t>(landing.changed.size());
+            said.push_back(fill(say("Words", "%1 landed at %2; the run of %n it hit changed colour", nullptr, runLength),
+                                {colour, at}));
+        }
         break;
     }
     }
