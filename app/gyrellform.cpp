@@ -164,6 +164,7 @@ void TGyrellform::retranslate()
     viewMenu_->setTitle(tr("&View"));
     viewmenu_->retranslate();
     fullscreen_->retranslate();
+    if (Helpdialog) Helpdialog->setAccessibleDescription(Accessibleboard::reviewHelp());
 }
 
 void TGyrellform::changeEvent(QEvent* event)

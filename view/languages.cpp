@@ -92,6 +92,8 @@ std::string chooseLanguage(std::string_view choice)
 
 QString translationsDir()
 {
+    // The tests' programs live elsewhere in the build tree than the game.
+    if (const QString dir = qEnvironmentVariable("GYRELL_TRANSLATIONS_DIR"); !dir.isEmpty()) return dir;
     const QFileInfo program(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
     const QDir here = program.absoluteDir();
     if (QFileInfo(here.filePath(QStringLiteral("translations"))).isDir()) return here.filePath(QStringLiteral("translations"));

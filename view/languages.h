@@ -38,7 +38,8 @@ std::string chooseLanguage(std::string_view choice, std::string_view language, s
 // The same from the process's own environment.
 std::string chooseLanguage(std::string_view choice);
 
-// Where the catalogues lie: beside the program in the build tree, else where the installation put them.
+// Where the catalogues lie: $GYRELL_TRANSLATIONS_DIR if set, else beside the program in the build tree, else
+// where the installation put them.
 QString translationsDir();
 
 // The game's catalogue and Qt's own for one language, and the plain C++ rooms' translator with them.
