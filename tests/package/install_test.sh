@@ -31,6 +31,8 @@ expected="$work/expected"
   echo share/man/de/man6/gyrell.6.gz
   echo share/doc/gyrell/copyright
   echo share/doc/gyrell/changelog.gz
+  # The program's catalogues, where the metadata's <translation type="qt">gyrell</translation> says.
+  for language in $(grep -v '^#' "$linguas"); do echo "share/locale/$language/LC_MESSAGES/gyrell.qm"; done
 } | sort >"$expected"
 (cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/found"
 diff -u "$expected" "$work/found" || fail "the installed files differ from the list above"
@@ -168,5 +170,17 @@ while read -r path; do
       fail "the manual page does not describe ${variable#\$}" ;;
   esac
 done <<<"$paths"
+
+# The installed program speaks the desktop's language from its installed catalogues, and English under C.
+mkdir -p "$work/config"
+LC_ALL=C XDG_CONFIG_HOME="$work/config" "$prefix/libexec/gyrell/gyrell" --help >"$work/help.C"
+cmp -s "$work/help" "$work/help.C" || fail "--help under C is not the English one"
+for language in $(grep -v '^#' "$linguas"); do
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$language.UTF-8" XDG_CONFIG_HOME="$work/config" \
+    "$prefix/libexec/gyrell/gyrell" --help >"$work/help.$language"
+  ! cmp -s "$work/help" "$work/help.$language" || fail "--help under LANG=$language.UTF-8 is in English"
+done
+LANG=de_DE.UTF-8 LANGUAGE=ja XDG_CONFIG_HOME="$work/config" "$prefix/libexec/gyrell/gyrell" --help >"$work/help.deja"
+cmp -s "$work/help.ja" "$work/help.deja" || fail "LANGUAGE does not come before LANG"
 
 echo "PASS"
