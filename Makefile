@@ -10,7 +10,7 @@ DISPLAY_JOBS ?= 3
 # Seconds each fuzz target runs in `make test`; for a long hunt: make test-fuzz FUZZ_SECONDS=3600
 FUZZ_SECONDS ?= 15
 
-.PHONY: all deps build play check test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps build play check test test-plain test-asan test-tsan test-fuzz bench po translations clean
 
 all: build
 
@@ -114,6 +114,12 @@ package:
 po: deps
 	cmake -S . -B $(BUILD) -G Ninja
 	cmake --build $(BUILD) --target gyrell_po
+
+# translations/gyrell_<lang>.ts refreshed from the program's sources: new texts come in unfinished, gone
+# ones go.
+translations: deps
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) --target update_translations
 
 # The picture at the top of the README, from the real game in play under an X server of its own.
 screenshot: build
