@@ -275,9 +275,9 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
     </message>
     <message numerus="yes">
         <source>You are now entering level %1, where you will have to simultaneously eliminate %n blocks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Du går nu videre til bane %1, hvor du skal fjerne %n klods på én gang.</numerusform>
+            <numerusform>Du går nu videre til bane %1, hvor du skal fjerne %n klodser på én gang.</numerusform>
         </translation>
     </message>
 </context>
@@ -285,245 +285,245 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
     <name>Keylist</name>
     <message>
         <source>Aim and fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigt og skyd</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Piletasterne</translation>
     </message>
     <message>
         <source>move between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>flytter mellem kasterne</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellemrum eller Enter</translation>
     </message>
     <message>
         <source>fires</source>
-        <translation type="unfinished"></translation>
+        <translation>skyder</translation>
     </message>
     <message>
         <source>Quick moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtige spring</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, og </translation>
     </message>
     <message>
         <source>Home and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Home og End</translation>
     </message>
     <message>
         <source> go </source>
-        <translation type="unfinished"></translation>
+        <translation> går </translation>
     </message>
     <message>
         <source>to the ends of the side</source>
-        <translation type="unfinished"></translation>
+        <translation>til sidens ender</translation>
     </message>
     <message>
         <source>Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up og Page Down</translation>
     </message>
     <message>
         <source>to the same number on the side before or after</source>
-        <translation type="unfinished"></translation>
+        <translation>til samme nummer på forrige eller næste side</translation>
     </message>
     <message>
         <source>to the launcher opposite</source>
-        <translation type="unfinished"></translation>
+        <translation>til kasteren overfor</translation>
     </message>
     <message>
         <source>a number from 1 to 16 (0 for 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>et tal fra 1 til 16 (0 for 10)</translation>
     </message>
     <message>
         <source>to that launcher on the side</source>
-        <translation type="unfinished"></translation>
+        <translation>til kasteren med det nummer på siden</translation>
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigtstaster, læst op af skærmlæseren</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>status</translation>
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>rækken foran kasteren</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>klodserne række for række</translation>
     </message>
     <message>
         <source>the coming blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>de kommende klodser</translation>
     </message>
     <message>
         <source>say the last thing again</source>
-        <translation type="unfinished"></translation>
+        <translation>gentag det sidste</translation>
     </message>
     <message>
         <source>what changed since the last C</source>
-        <translation type="unfinished"></translation>
+        <translation>hvad der er ændret siden sidste C</translation>
     </message>
     <message>
         <source>the column where the shot would land</source>
-        <translation type="unfinished"></translation>
+        <translation>søjlen, hvor skuddet ville lande</translation>
     </message>
     <message>
         <source>the cells around it</source>
-        <translation type="unfinished"></translation>
+        <translation>felterne rundt om</translation>
     </message>
     <message>
         <source>the ring&apos;s shape</source>
-        <translation type="unfinished"></translation>
+        <translation>ringens form</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>hjælp</translation>
     </message>
     <message>
         <source>In full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>I fuld skærm</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>tilbage til vinduet</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>shows the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>viser menulinjen</translation>
     </message>
     <message>
         <source>Game pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>With a game pad: </source>
-        <translation type="unfinished"></translation>
+        <translation>Med en gamepad: </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> og </translation>
+        <translation> og </translation>
     </message>
     <message>
         <source>the d-pad or the left stick</source>
-        <translation type="unfinished"></translation>
+        <translation>styrekrydset eller venstre stick</translation>
     </message>
     <message>
         <source>moves between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>flytter mellem kasterne</translation>
     </message>
     <message>
         <source>the shoulder buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>skulderknapperne</translation>
     </message>
     <message>
         <source> are </source>
-        <translation type="unfinished"></translation>
+        <translation> er </translation>
     </message>
     <message>
         <source>the triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>triggerne</translation>
     </message>
     <message>
         <source>the stick clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>tryk på stickene</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-knappen</translation>
     </message>
     <message>
         <source>opens the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>åbner menuen Spil</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-knappen</translation>
     </message>
     <message>
         <source>the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>menuen Vis</translation>
     </message>
     <message>
         <source>Game pad in menus, boxes and dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad i menuer, meddelelser og dialoger</translation>
     </message>
     <message>
         <source>in boxes </source>
-        <translation type="unfinished"></translation>
+        <translation>i meddelelser og dialoger: </translation>
     </message>
     <message>
         <source>the d-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>styrekrydset</translation>
     </message>
     <message>
         <source>moves</source>
-        <translation type="unfinished"></translation>
+        <translation>flytter markeringen</translation>
     </message>
     <message>
         <source>presses</source>
-        <translation type="unfinished"></translation>
+        <translation>bekræfter</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> virker som </translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Taster</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>The key list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tast</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>%1 menu (%2)</source>
         <extracomment>A key list heading: the menu&apos;s name and the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menuen %1 (%2)</translation>
     </message>
     <message>
         <source> or </source>
         <extracomment>Between two keys that do the same, as in &quot;Ctrl++ or Ctrl+=&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> eller </translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taster</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>The Gyrell cannot start: HOME is not set and user %1 has no home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell kan ikke starte: HOME er ikke sat, og bruger %1 har ingen hjemmemappe.</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell kan ikke starte: mappen %1 til indstillinger og rekorder kan ikke oprettes (%2).</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell kan ikke starte: lyden %1 kan ikke linkes ind i %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -586,44 +586,44 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n time</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n timer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n time</numerusform>
             <numerusform>%n timer</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minut</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n minutter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n minut</numerusform>
             <numerusform>%n minutter</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n sekund</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n sekund</numerusform>
             <numerusform>%n sekunder</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1055,35 +1055,35 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
         <source>%n %1</source>
         <comment>count and colour</comment>
         <extracomment>A count and a colour: &quot;3 red&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klods i farven %1</numerusform>
+            <numerusform>%n klodser i farven %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hits %1 at %2, a run of %n changes, lands at %3</source>
         <extracomment>A strategic shot&apos;s preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rammer %1 i %2, %n klods skifter farve, lander i %3</numerusform>
+            <numerusform>rammer %1 i %2, %n klodser skifter farve, lander i %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>direction and what is there</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 landed at %2; the run of %n it hit changed colour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 lander i %2; %n ramt klods skifter farve</numerusform>
+            <numerusform>%1 lander i %2; de %n ramte klodser skifter farve</numerusform>
         </translation>
     </message>
 </context>
