@@ -276,9 +276,9 @@ Otro programa está usando el archivo; los resultados de esta partida se guardan
     </message>
     <message numerus="yes">
         <source>You are now entering level %1, where you will have to simultaneously eliminate %n blocks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pasas al nivel %1, en el que tendrás que eliminar %n bloque a la vez.</numerusform>
+            <numerusform>Pasas al nivel %1, en el que tendrás que eliminar %n bloques a la vez.</numerusform>
         </translation>
     </message>
 </context>
@@ -286,245 +286,245 @@ Otro programa está usando el archivo; los resultados de esta partida se guardan
     <name>Keylist</name>
     <message>
         <source>Aim and fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuntar y disparar</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas</translation>
     </message>
     <message>
         <source>move between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>pasan de un lanzador a otro</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio o Intro</translation>
     </message>
     <message>
         <source>fires</source>
-        <translation type="unfinished"></translation>
+        <translation>dispara</translation>
     </message>
     <message>
         <source>Quick moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos rápidos</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, y </translation>
     </message>
     <message>
         <source>Home and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio y Fin</translation>
     </message>
     <message>
         <source> go </source>
-        <translation type="unfinished"></translation>
+        <translation> van </translation>
     </message>
     <message>
         <source>to the ends of the side</source>
-        <translation type="unfinished"></translation>
+        <translation>a los extremos del lado</translation>
     </message>
     <message>
         <source>Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder página y Avanzar página</translation>
     </message>
     <message>
         <source>to the same number on the side before or after</source>
-        <translation type="unfinished"></translation>
+        <translation>al mismo número del lado anterior o siguiente</translation>
     </message>
     <message>
         <source>to the launcher opposite</source>
-        <translation type="unfinished"></translation>
+        <translation>al lanzador de enfrente</translation>
     </message>
     <message>
         <source>a number from 1 to 16 (0 for 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número del 1 al 16 (0 para el 10)</translation>
     </message>
     <message>
         <source>to that launcher on the side</source>
-        <translation type="unfinished"></translation>
+        <translation>al lanzador con ese número en el lado</translation>
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de consulta, leídas por un lector de pantalla</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>estado</translation>
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea delante del lanzador</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>los bloques fila por fila</translation>
     </message>
     <message>
         <source>the coming blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>los próximos bloques</translation>
     </message>
     <message>
         <source>say the last thing again</source>
-        <translation type="unfinished"></translation>
+        <translation>repetir el último aviso</translation>
     </message>
     <message>
         <source>what changed since the last C</source>
-        <translation type="unfinished"></translation>
+        <translation>qué ha cambiado desde la última C</translation>
     </message>
     <message>
         <source>the column where the shot would land</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna donde se posaría el bloque disparado</translation>
     </message>
     <message>
         <source>the cells around it</source>
-        <translation type="unfinished"></translation>
+        <translation>las casillas alrededor del punto de llegada</translation>
     </message>
     <message>
         <source>the ring&apos;s shape</source>
-        <translation type="unfinished"></translation>
+        <translation>la forma del anillo</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda</translation>
     </message>
     <message>
         <source>In full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>En pantalla completa</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>volver a la ventana</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>shows the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la barra de menús</translation>
     </message>
     <message>
         <source>Game pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
     <message>
         <source>With a game pad: </source>
-        <translation type="unfinished"></translation>
+        <translation>Con un mando: </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> y </translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>the d-pad or the left stick</source>
-        <translation type="unfinished"></translation>
+        <translation>la cruceta o el stick izquierdo</translation>
     </message>
     <message>
         <source>moves between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>pasa de un lanzador a otro</translation>
     </message>
     <message>
         <source>the shoulder buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>los botones superiores</translation>
     </message>
     <message>
         <source> are </source>
-        <translation type="unfinished"></translation>
+        <translation> hacen de </translation>
     </message>
     <message>
         <source>the triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>los gatillos</translation>
     </message>
     <message>
         <source>the stick clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsar los sticks</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>opens the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>abre el menú Juego</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>el menú Ver</translation>
     </message>
     <message>
         <source>Game pad in menus, boxes and dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando en menús y cuadros de diálogo</translation>
     </message>
     <message>
         <source>in boxes </source>
-        <translation type="unfinished"></translation>
+        <translation>en los cuadros de diálogo, </translation>
     </message>
     <message>
         <source>the d-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>la cruceta</translation>
     </message>
     <message>
         <source>moves</source>
-        <translation type="unfinished"></translation>
+        <translation>mueve la selección</translation>
     </message>
     <message>
         <source>presses</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsa el botón</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> hace de </translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>The key list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>%1 menu (%2)</source>
         <extracomment>A key list heading: the menu&apos;s name and the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menú %1 (%2)</translation>
     </message>
     <message>
         <source> or </source>
         <extracomment>Between two keys that do the same, as in &quot;Ctrl++ or Ctrl+=&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;clas</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>The Gyrell cannot start: HOME is not set and user %1 has no home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell no puede iniciarse: HOME no está definida y el usuario %1 no tiene carpeta personal.</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell no puede iniciarse: no se puede crear su carpeta %1 para la configuración y los récords (%2).</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell no puede iniciarse: no se puede crear en %2 el enlace al sonido %1 (%3).</translation>
     </message>
 </context>
 <context>
@@ -587,44 +587,44 @@ Otro programa está usando el archivo; los resultados de esta partida se guardan
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n hora</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n hora</numerusform>
             <numerusform>%n horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuto</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segundo</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1056,35 +1056,35 @@ Otro programa está usando el archivo; los resultados de esta partida se guardan
         <source>%n %1</source>
         <comment>count and colour</comment>
         <extracomment>A count and a colour: &quot;3 red&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque %1</numerusform>
+            <numerusform>%n bloques de color %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hits %1 at %2, a run of %n changes, lands at %3</source>
         <extracomment>A strategic shot&apos;s preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>choca con el %1 en la %2, cambia %n bloque, se posa en la %3</numerusform>
+            <numerusform>choca con el %1 en la %2, cambia una serie de %n, se posa en la %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>direction and what is there</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 landed at %2; the run of %n it hit changed colour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el bloque %1 se ha posado en la %2; %n bloque alcanzado ha cambiado de color</numerusform>
+            <numerusform>el bloque %1 se ha posado en la %2; la serie de %n alcanzada ha cambiado de color</numerusform>
         </translation>
     </message>
 </context>

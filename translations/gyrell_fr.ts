@@ -276,9 +276,9 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
     </message>
     <message numerus="yes">
         <source>You are now entering level %1, where you will have to simultaneously eliminate %n blocks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous passez au niveau %1, où vous devrez éliminer %n bloc à la fois.</numerusform>
+            <numerusform>Vous passez au niveau %1, où vous devrez éliminer %n blocs à la fois.</numerusform>
         </translation>
     </message>
 </context>
@@ -286,245 +286,245 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
     <name>Keylist</name>
     <message>
         <source>Aim and fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser et tirer</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches</translation>
     </message>
     <message>
         <source>move between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passent d&apos;un lanceur à l&apos;autre</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée</translation>
     </message>
     <message>
         <source>fires</source>
-        <translation type="unfinished"></translation>
+        <translation>tire</translation>
     </message>
     <message>
         <source>Quick moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacements rapides</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, et </translation>
     </message>
     <message>
         <source>Home and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Début et Fin</translation>
     </message>
     <message>
         <source> go </source>
-        <translation type="unfinished"></translation>
+        <translation> vont </translation>
     </message>
     <message>
         <source>to the ends of the side</source>
-        <translation type="unfinished"></translation>
+        <translation>aux deux bouts du côté</translation>
     </message>
     <message>
         <source>Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente et Page suivante</translation>
     </message>
     <message>
         <source>to the same number on the side before or after</source>
-        <translation type="unfinished"></translation>
+        <translation>au même numéro du côté précédent ou suivant</translation>
     </message>
     <message>
         <source>to the launcher opposite</source>
-        <translation type="unfinished"></translation>
+        <translation>au lanceur d&apos;en face</translation>
     </message>
     <message>
         <source>a number from 1 to 16 (0 for 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de 1 à 16 (0 pour 10)</translation>
     </message>
     <message>
         <source>to that launcher on the side</source>
-        <translation type="unfinished"></translation>
+        <translation>au lanceur de ce numéro sur le côté</translation>
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de consultation, lues par un lecteur d&apos;écran</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>état</translation>
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne devant le lanceur</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>les blocs ligne par ligne</translation>
     </message>
     <message>
         <source>the coming blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>les prochains blocs</translation>
     </message>
     <message>
         <source>say the last thing again</source>
-        <translation type="unfinished"></translation>
+        <translation>répéter la dernière annonce</translation>
     </message>
     <message>
         <source>what changed since the last C</source>
-        <translation type="unfinished"></translation>
+        <translation>ce qui a changé depuis le dernier C</translation>
     </message>
     <message>
         <source>the column where the shot would land</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne où le bloc tiré se poserait</translation>
     </message>
     <message>
         <source>the cells around it</source>
-        <translation type="unfinished"></translation>
+        <translation>les cases autour du point d&apos;arrivée</translation>
     </message>
     <message>
         <source>the ring&apos;s shape</source>
-        <translation type="unfinished"></translation>
+        <translation>la forme de l&apos;anneau</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>aide</translation>
     </message>
     <message>
         <source>In full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>En plein écran</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>retour à la fenêtre</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>shows the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche la barre de menus</translation>
     </message>
     <message>
         <source>Game pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette</translation>
     </message>
     <message>
         <source>With a game pad: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une manette&#xa0;: </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> et </translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>the d-pad or the left stick</source>
-        <translation type="unfinished"></translation>
+        <translation>la croix directionnelle ou le stick gauche</translation>
     </message>
     <message>
         <source>moves between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passe d&apos;un lanceur à l&apos;autre</translation>
     </message>
     <message>
         <source>the shoulder buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>les gâchettes hautes</translation>
     </message>
     <message>
         <source> are </source>
-        <translation type="unfinished"></translation>
+        <translation> font </translation>
     </message>
     <message>
         <source>the triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>les gâchettes basses</translation>
     </message>
     <message>
         <source>the stick clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appui sur les sticks</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>opens the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre le menu Jeu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu Affichage</translation>
     </message>
     <message>
         <source>Game pad in menus, boxes and dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette dans les menus et les boîtes de dialogue</translation>
     </message>
     <message>
         <source>in boxes </source>
-        <translation type="unfinished"></translation>
+        <translation>dans les boîtes de dialogue, </translation>
     </message>
     <message>
         <source>the d-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>la croix directionnelle</translation>
     </message>
     <message>
         <source>moves</source>
-        <translation type="unfinished"></translation>
+        <translation>déplace la sélection</translation>
     </message>
     <message>
         <source>presses</source>
-        <translation type="unfinished"></translation>
+        <translation>valide</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> fait </translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>The key list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>%1 menu (%2)</source>
         <extracomment>A key list heading: the menu&apos;s name and the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu %1 (%2)</translation>
     </message>
     <message>
         <source> or </source>
         <extracomment>Between two keys that do the same, as in &quot;Ctrl++ or Ctrl+=&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ouches</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>The Gyrell cannot start: HOME is not set and user %1 has no home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell ne peut pas démarrer&#xa0;: HOME n&apos;est pas défini et l&apos;utilisateur %1 n&apos;a pas de dossier personnel.</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell ne peut pas démarrer&#xa0;: impossible de créer son dossier %1 pour les réglages et les meilleurs scores (%2).</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell ne peut pas démarrer&#xa0;: impossible de créer dans %2 le lien vers le son %1 (%3).</translation>
     </message>
 </context>
 <context>
@@ -587,44 +587,44 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n heure</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n heure</numerusform>
             <numerusform>%n heures</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minute</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n seconde</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1056,35 +1056,35 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
         <source>%n %1</source>
         <comment>count and colour</comment>
         <extracomment>A count and a colour: &quot;3 red&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n %1</numerusform>
+            <numerusform>%n %1s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hits %1 at %2, a run of %n changes, lands at %3</source>
         <extracomment>A strategic shot&apos;s preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>touche un bloc %1 à la %2, %n bloc change de couleur, se pose à la %3</numerusform>
+            <numerusform>touche un bloc %1 à la %2, une série de %n change de couleur, se pose à la %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>direction and what is there</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 landed at %2; the run of %n it hit changed colour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le bloc %1 s&apos;est posé à la %2&#x202f;; %n bloc touché a changé de couleur</numerusform>
+            <numerusform>le bloc %1 s&apos;est posé à la %2&#x202f;; la série de %n touchée a changé de couleur</numerusform>
         </translation>
     </message>
 </context>

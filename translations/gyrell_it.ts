@@ -276,9 +276,9 @@ Il file è in uso da parte di un altro programma; i risultati di questa partita 
     </message>
     <message numerus="yes">
         <source>You are now entering level %1, where you will have to simultaneously eliminate %n blocks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Passi al livello %1, dove dovrai eliminare %n blocco contemporaneamente.</numerusform>
+            <numerusform>Passi al livello %1, dove dovrai eliminare %n blocchi contemporaneamente.</numerusform>
         </translation>
     </message>
 </context>
@@ -286,245 +286,245 @@ Il file è in uso da parte di un altro programma; i risultati di questa partita 
     <name>Keylist</name>
     <message>
         <source>Aim and fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirare e sparare</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Le frecce</translation>
     </message>
     <message>
         <source>move between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passano da un lanciatore all&apos;altro</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio o Invio</translation>
     </message>
     <message>
         <source>fires</source>
-        <translation type="unfinished"></translation>
+        <translation>spara</translation>
     </message>
     <message>
         <source>Quick moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamenti rapidi</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, e </translation>
     </message>
     <message>
         <source>Home and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio e Fine</translation>
     </message>
     <message>
         <source> go </source>
-        <translation type="unfinished"></translation>
+        <translation> portano </translation>
     </message>
     <message>
         <source>to the ends of the side</source>
-        <translation type="unfinished"></translation>
+        <translation>alle estremità del lato</translation>
     </message>
     <message>
         <source>Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina su e Pagina giù</translation>
     </message>
     <message>
         <source>to the same number on the side before or after</source>
-        <translation type="unfinished"></translation>
+        <translation>allo stesso numero del lato precedente o successivo</translation>
     </message>
     <message>
         <source>to the launcher opposite</source>
-        <translation type="unfinished"></translation>
+        <translation>al lanciatore di fronte</translation>
     </message>
     <message>
         <source>a number from 1 to 16 (0 for 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero da 1 a 16 (0 per 10)</translation>
     </message>
     <message>
         <source>to that launcher on the side</source>
-        <translation type="unfinished"></translation>
+        <translation>al lanciatore con quel numero sul lato</translation>
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti di consultazione, letti da uno screen reader</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stato</translation>
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>la linea davanti al lanciatore</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>i blocchi riga per riga</translation>
     </message>
     <message>
         <source>the coming blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>i prossimi blocchi</translation>
     </message>
     <message>
         <source>say the last thing again</source>
-        <translation type="unfinished"></translation>
+        <translation>ripetere l&apos;ultimo annuncio</translation>
     </message>
     <message>
         <source>what changed since the last C</source>
-        <translation type="unfinished"></translation>
+        <translation>cosa è cambiato dall&apos;ultima C</translation>
     </message>
     <message>
         <source>the column where the shot would land</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonna dove si poserebbe il blocco sparato</translation>
     </message>
     <message>
         <source>the cells around it</source>
-        <translation type="unfinished"></translation>
+        <translation>le caselle intorno al punto d&apos;arrivo</translation>
     </message>
     <message>
         <source>the ring&apos;s shape</source>
-        <translation type="unfinished"></translation>
+        <translation>la forma dell&apos;anello</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>aiuto</translation>
     </message>
     <message>
         <source>In full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>A schermo intero</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>torna alla finestra</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>shows the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la barra dei menu</translation>
     </message>
     <message>
         <source>Game pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>With a game pad: </source>
-        <translation type="unfinished"></translation>
+        <translation>Con un controller: </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> e </translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>the d-pad or the left stick</source>
-        <translation type="unfinished"></translation>
+        <translation>la croce direzionale o lo stick sinistro</translation>
     </message>
     <message>
         <source>moves between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passa da un lanciatore all&apos;altro</translation>
     </message>
     <message>
         <source>the shoulder buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>i tasti dorsali</translation>
     </message>
     <message>
         <source> are </source>
-        <translation type="unfinished"></translation>
+        <translation> fanno da </translation>
     </message>
     <message>
         <source>the triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>i grilletti</translation>
     </message>
     <message>
         <source>the stick clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>la pressione degli stick</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>opens the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>apre il menu Gioco</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>il menu Visualizza</translation>
     </message>
     <message>
         <source>Game pad in menus, boxes and dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller nei menu e nelle finestre di dialogo</translation>
     </message>
     <message>
         <source>in boxes </source>
-        <translation type="unfinished"></translation>
+        <translation>nelle finestre di dialogo, </translation>
     </message>
     <message>
         <source>the d-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>la croce direzionale</translation>
     </message>
     <message>
         <source>moves</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta la selezione</translation>
     </message>
     <message>
         <source>presses</source>
-        <translation type="unfinished"></translation>
+        <translation>preme il pulsante</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> fa da </translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>The key list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione</translation>
     </message>
     <message>
         <source>%1 menu (%2)</source>
         <extracomment>A key list heading: the menu&apos;s name and the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu %1 (%2)</translation>
     </message>
     <message>
         <source> or </source>
         <extracomment>Between two keys that do the same, as in &quot;Ctrl++ or Ctrl+=&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasti</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>The Gyrell cannot start: HOME is not set and user %1 has no home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell non può avviarsi: HOME non è impostata e l&apos;utente %1 non ha una cartella home.</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell non può avviarsi: impossibile creare la sua cartella %1 per le impostazioni e i record (%2).</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>The Gyrell non può avviarsi: impossibile creare in %2 il collegamento al suono %1 (%3).</translation>
     </message>
 </context>
 <context>
@@ -587,44 +587,44 @@ Il file è in uso da parte di un altro programma; i risultati di questa partita 
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n ora</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n ora</numerusform>
             <numerusform>%n ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuto</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n minuto</numerusform>
             <numerusform>%n minuti</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n secondo</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1056,35 +1056,35 @@ Il file è in uso da parte di un altro programma; i risultati di questa partita 
         <source>%n %1</source>
         <comment>count and colour</comment>
         <extracomment>A count and a colour: &quot;3 red&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco %1</numerusform>
+            <numerusform>%n blocchi di colore %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hits %1 at %2, a run of %n changes, lands at %3</source>
         <extracomment>A strategic shot&apos;s preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>colpisce un blocco %1 alla %2, cambia %n blocco, si posa alla %3</numerusform>
+            <numerusform>colpisce un blocco %1 alla %2, cambia una serie di %n, si posa alla %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>direction and what is there</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 landed at %2; the run of %n it hit changed colour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il blocco %1 si è posato alla %2; %n blocco colpito ha cambiato colore</numerusform>
+            <numerusform>il blocco %1 si è posato alla %2; la serie di %n colpita ha cambiato colore</numerusform>
         </translation>
     </message>
 </context>

@@ -276,9 +276,9 @@ O ficheiro está a ser usado por outro programa; os resultados deste jogo ficam 
     </message>
     <message numerus="yes">
         <source>You are now entering level %1, where you will have to simultaneously eliminate %n blocks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Passa agora ao nível %1, onde terá de eliminar %n bloco em simultâneo.</numerusform>
+            <numerusform>Passa agora ao nível %1, onde terá de eliminar %n blocos em simultâneo.</numerusform>
         </translation>
     </message>
 </context>
@@ -286,245 +286,245 @@ O ficheiro está a ser usado por outro programa; os resultados deste jogo ficam 
     <name>Keylist</name>
     <message>
         <source>Aim and fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Apontar e disparar</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas</translation>
     </message>
     <message>
         <source>move between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passam de um lançador para outro</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço ou Enter</translation>
     </message>
     <message>
         <source>fires</source>
-        <translation type="unfinished"></translation>
+        <translation>dispara</translation>
     </message>
     <message>
         <source>Quick moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos rápidos</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, e </translation>
     </message>
     <message>
         <source>Home and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Início e Fim</translation>
     </message>
     <message>
         <source> go </source>
-        <translation type="unfinished"></translation>
+        <translation> vão </translation>
     </message>
     <message>
         <source>to the ends of the side</source>
-        <translation type="unfinished"></translation>
+        <translation>para os extremos do lado</translation>
     </message>
     <message>
         <source>Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Página acima e Página abaixo</translation>
     </message>
     <message>
         <source>to the same number on the side before or after</source>
-        <translation type="unfinished"></translation>
+        <translation>para o mesmo número do lado anterior ou seguinte</translation>
     </message>
     <message>
         <source>to the launcher opposite</source>
-        <translation type="unfinished"></translation>
+        <translation>para o lançador em frente</translation>
     </message>
     <message>
         <source>a number from 1 to 16 (0 for 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de 1 a 16 (0 para 10)</translation>
     </message>
     <message>
         <source>to that launcher on the side</source>
-        <translation type="unfinished"></translation>
+        <translation>para o lançador com esse número no lado</translation>
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de consulta, lidas por um leitor de ecrã</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>estado</translation>
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha em frente ao lançador</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>os blocos linha a linha</translation>
     </message>
     <message>
         <source>the coming blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>os próximos blocos</translation>
     </message>
     <message>
         <source>say the last thing again</source>
-        <translation type="unfinished"></translation>
+        <translation>repetir o último aviso</translation>
     </message>
     <message>
         <source>what changed since the last C</source>
-        <translation type="unfinished"></translation>
+        <translation>o que mudou desde o último C</translation>
     </message>
     <message>
         <source>the column where the shot would land</source>
-        <translation type="unfinished"></translation>
+        <translation>a coluna onde o bloco disparado pousaria</translation>
     </message>
     <message>
         <source>the cells around it</source>
-        <translation type="unfinished"></translation>
+        <translation>as casas à volta do ponto de chegada</translation>
     </message>
     <message>
         <source>the ring&apos;s shape</source>
-        <translation type="unfinished"></translation>
+        <translation>a forma do anel</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuda</translation>
     </message>
     <message>
         <source>In full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Em ecrã inteiro</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>volta à janela</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>shows the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a barra de menus</translation>
     </message>
     <message>
         <source>Game pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>With a game pad: </source>
-        <translation type="unfinished"></translation>
+        <translation>Com um comando: </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> e </translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>the d-pad or the left stick</source>
-        <translation type="unfinished"></translation>
+        <translation>a cruz direcional ou o manípulo esquerdo</translation>
     </message>
     <message>
         <source>moves between launchers</source>
-        <translation type="unfinished"></translation>
+        <translation>passa de um lançador para outro</translation>
     </message>
     <message>
         <source>the shoulder buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>os botões superiores</translation>
     </message>
     <message>
         <source> are </source>
-        <translation type="unfinished"></translation>
+        <translation> fazem de </translation>
     </message>
     <message>
         <source>the triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>os gatilhos</translation>
     </message>
     <message>
         <source>the stick clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>premir os manípulos</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>opens the Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>abre o menu Jogo</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>o menu Ver</translation>
     </message>
     <message>
         <source>Game pad in menus, boxes and dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando nos menus e caixas de diálogo</translation>
     </message>
     <message>
         <source>in boxes </source>
-        <translation type="unfinished"></translation>
+        <translation>nas caixas de diálogo, </translation>
     </message>
     <message>
         <source>the d-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>a cruz direcional</translation>
     </message>
     <message>
         <source>moves</source>
-        <translation type="unfinished"></translation>
+        <translation>move a seleção</translation>
     </message>
     <message>
         <source>presses</source>
-        <translation type="unfinished"></translation>
+        <translation>carrega no botão</translation>
     </message>
     <message>
         <source> is </source>
-        <translation type="unfinished"></translation>
+        <translation> faz de </translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>The key list&apos;s column headings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Função</translation>
     </message>
     <message>
         <source>%1 menu (%2)</source>
         <extracomment>A key list heading: the menu&apos;s name and the key that opens it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu %1 (%2)</translation>
     </message>
     <message>
         <source> or </source>
         <extracomment>Between two keys that do the same, as in &quot;Ctrl++ or Ctrl+=&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;clas</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>The Gyrell cannot start: HOME is not set and user %1 has no home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar The Gyrell: HOME não está definida e o utilizador %1 não tem pasta pessoal.</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: its folder %1 for the settings and high scores cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar The Gyrell: a pasta %1 para as definições e os recordes não pode ser criada (%2).</translation>
     </message>
     <message>
         <source>The Gyrell cannot start: the sound %1 cannot be linked into %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar The Gyrell: não é possível criar em %2 a ligação para o som %1 (%3).</translation>
     </message>
 </context>
 <context>
@@ -587,44 +587,44 @@ O ficheiro está a ser usado por outro programa; os resultados deste jogo ficam 
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n hora</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n hora</numerusform>
             <numerusform>%n horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuto</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segundo</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1056,35 +1056,35 @@ O ficheiro está a ser usado por outro programa; os resultados deste jogo ficam 
         <source>%n %1</source>
         <comment>count and colour</comment>
         <extracomment>A count and a colour: &quot;3 red&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco %1</numerusform>
+            <numerusform>%n blocos em %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hits %1 at %2, a run of %n changes, lands at %3</source>
         <extracomment>A strategic shot&apos;s preview: the first block hit, where, how many blocks change, where it lands.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>atinge o %1 na %2, muda %n bloco, pousa na %3</numerusform>
+            <numerusform>atinge o %1 na %2, muda uma série de %n, pousa na %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>direction and what is there</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 landed at %2; the run of %n it hit changed colour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o bloco %1 pousou na %2; %n bloco atingido mudou de cor</numerusform>
+            <numerusform>o bloco %1 pousou na %2; a série de %n atingida mudou de cor</numerusform>
         </translation>
     </message>
 </context>
