@@ -4,7 +4,9 @@
 # a shot from the keyboard is spoken with its colours, an arcade game at level 10 stays within a couple of
 # utterances a second, and a countdown warning is spoken within a second while Orca reads the board. Run by
 # orca_test.sh inside its own X server and D-Bus session.
-# Usage: orca_test.py <gyrell> <sounds>
+# With a language, the game alone speaks it (Orca stays English): its window, a launcher's name and a shot are
+# heard in the words of that language's catalogue.
+# Usage: orca_test.py <gyrell> <sounds> [<language> <its .ts catalogue>]
 import atexit
 import os
 import re
@@ -19,6 +21,7 @@ import pyatspi
 from gi.repository import GLib
 
 game, sounds = sys.argv[1:3]
+language, catalogue = (sys.argv[3:5] + [None, None])[:2]
 work = tempfile.mkdtemp()
 atexit.register(shutil.rmtree, work, True)
 log = os.path.join(work, "speech.log")
@@ -139,6 +142,55 @@ def start(program):
 step("Orca starts and speaks")
 start(["orca", "--replace"])
 hear(r"Screen reader on", 60, "Orca does not speak")
+
+if language:
+    import xml.etree.ElementTree as ET
+
+    def translated(context, source, form=0):
+        for c in ET.parse(catalogue).getroot().findall("context"):
+            if c.findtext("name") == context:
+                for m in c.findall("message"):
+                    if m.findtext("source") == source and not m.findtext("comment"):
+                        t = m.find("translation")
+                        forms = t.findall("numerusform")
+                        return (forms[form].text if forms else t.text) or ""
+        fail("no %s text %r in %s" % (context, source, catalogue))
+
+    def pattern(text):
+        # The catalogue's text with its placeholders as any words.
+        return re.sub(r"%[1-9n]", lambda m: ".+?", re.escape(text).replace(r"\%", "%"))
+
+    env["LANG"] = language + ".UTF-8"
+    step("the game speaks %s" % language)
+    game_run = start([game])
+    notice = translated("Session", "There is no configuration file in the current directly, so sound and music "
+                                   "have been deactivated.  To activate them, open the GAME menu and select PREFERENCES.")
+    hear(re.escape(notice[:30]), 30, "the start-up notice is not read in %s" % language)
+    key("Return")
+    hear(r"The Gyrell", 30, "the main window is not read")
+    mark = len(said())
+    key("Right")
+    top9 = translated("Words", "Top %1").replace("%1", "9")
+    found = hear(re.escape(top9) + r"[^\n]*\n", 15, "the launcher is not named %r" % top9, mark)
+    if re.search(r"\bTop 9\b", said()[mark:]) and "Top 9" != top9:
+        fail("the launcher is named in English")
+    mark = len(said())
+    key("space")
+    landed = [pattern(translated("Words", source)) for source in
+              ("%1 landed at %2; the %3 it hit turned %4", "%1 landed at %2; the run of %n it hit changed colour",
+               "%1 flew off the board", "%1 landed at %2 in front of a vanishing block")]
+    hear("|".join(landed), 15, "the shot is not announced in %s" % language, mark)
+    mark = len(said())
+    key("ctrl+q")
+    hear(pattern(translated("Playtime", "You have been playing the Gyrell for %1, %2 and %3.")), 30,
+         "no play-time message in %s" % language, mark)
+    key("Return")
+    game_run.wait(30)
+    print("heard in %s:\n%s" % (language, said()))
+    for p in started:
+        p.kill()
+    print("PASS")
+    sys.exit(0)
 
 step("a shot from the keyboard is announced with its colours")
 first = start([game])

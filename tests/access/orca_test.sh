@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game with the Orca screen reader, under its own X server, window manager and D-Bus session.
-# Usage: orca_test.sh <gyrell binary> <sounds directory>
+# Usage: orca_test.sh <gyrell binary> <sounds directory> [<language> <its .ts catalogue>]
 # shellcheck source=../support/testlib.sh
 source "$(dirname "$0")/../support/testlib.sh"
 game="$(realpath "$1")"
@@ -15,4 +15,4 @@ xsession 671 740
 exec 9>/tmp/gyrell-orca.lock
 flock -w 150 9 || fail "another run of the Orca test kept its lock for 150 s"
 # The system's Python, which has the speech client's package that Orca itself uses.
-dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$game" "$sounds"
+dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$game" "$sounds" "${@:3}"
