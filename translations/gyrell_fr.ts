@@ -354,7 +354,7 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>la ligne devant le lanceur</translation>
+        <translation>la ligne de tir devant le lanceur</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -1073,7 +1073,7 @@ Le fichier est utilisé par un autre programme&#x202f;; les résultats de cette 
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation>%2 %1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
