@@ -1073,7 +1073,7 @@ Il file è in uso da parte di un altro programma; i risultati di questa partita 
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation>%2 %1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
