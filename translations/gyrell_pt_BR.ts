@@ -354,7 +354,7 @@ O arquivo está sendo usado por outro programa; os resultados desta partida fica
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>a linha à frente do lançador</translation>
+        <translation>a linha de tiro à frente do lançador</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -1073,7 +1073,7 @@ O arquivo está sendo usado por outro programa; os resultados desta partida fica
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation>%2 %1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
