@@ -15,7 +15,7 @@
     <message>
         <source>A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key.</source>
         <extracomment>Said once when a screen-reader user first reaches the board; the key letters stay as they are.</extracomment>
-        <translation>Et bræt på 16 gange 16 felter. 68 kastere rundt om, 16 på hver side og 4 i hjørnerne. Taster: S status, L række, B bræt, Q kø, R gentag, C ændringer, K søjle, A omgivelser, W ring. Piletaster, Home, End, Page Up, Page Down, O og tal sigter. Mellemrum skyder. F1 viser alle taster.</translation>
+        <translation>Et bræt på 16 gange 16 felter. 68 kastere rundt om, 16 på hver side og 4 i hjørnerne. Taster: S status, L linje, B bræt, Q kø, R gentag, C ændringer, K søjle, A omgivelser, W ring. Piletaster, Home, End, Page Up, Page Down, O og tal sigter. Mellemrum skyder. F1 viser alle taster.</translation>
     </message>
     <message>
         <source>Coming: %1</source>
@@ -353,7 +353,7 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>rækken foran kasteren</translation>
+        <translation>linjen foran kasteren</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -849,7 +849,7 @@ Filen bruges af et andet program; dette spils resultater gemmes i &quot;%1&quot;
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>rammer %1 i %2, bliver %3, lander i %4</translation>
+        <translation>rammer %1 i %2, som bliver %3, lander i %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

@@ -849,7 +849,7 @@ Die Datei wird von einem anderen Programm verwendet; die Ergebnisse dieses Spiel
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>trifft %1 in %2, wird %3, landet in %4</translation>
+        <translation>trifft %1 in %2, das wird %3, landet in %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

@@ -15,7 +15,7 @@
     <message>
         <source>A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key.</source>
         <extracomment>Said once when a screen-reader user first reaches the board; the key letters stay as they are.</extracomment>
-        <translation>Et brett på 16 ganger 16 ruter. 68 kastere rundt, 16 på hver side og 4 i hjørnene. Taster: S status, L rad, B brett, Q kø, R gjenta, C endringer, K kolonne, A omgivelser, W ring. Piltaster, Home, End, Page Up, Page Down, O og tall sikter. Mellomrom skyter. F1 viser alle taster.</translation>
+        <translation>Et brett på 16 ganger 16 ruter. 68 kastere rundt, 16 på hver side og 4 i hjørnene. Taster: S status, L linje, B brett, Q kø, R gjenta, C endringer, K kolonne, A omgivelser, W ring. Piltaster, Home, End, Page Up, Page Down, O og tall sikter. Mellomrom skyter. F1 viser alle taster.</translation>
     </message>
     <message>
         <source>Coming: %1</source>
@@ -353,7 +353,7 @@ Filen brukes av et annet program; resultatene fra dette spillet lagres i «%1» 
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>raden foran kasteren</translation>
+        <translation>linjen foran kasteren</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -849,7 +849,7 @@ Filen brukes av et annet program; resultatene fra dette spillet lagres i «%1» 
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>treffer %1 på %2, blir %3, lander på %4</translation>
+        <translation>treffer %1 på %2, som blir %3, lander på %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

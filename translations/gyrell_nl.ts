@@ -15,7 +15,7 @@
     <message>
         <source>A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key.</source>
         <extracomment>Said once when a screen-reader user first reaches the board; the key letters stay as they are.</extracomment>
-        <translation>Een speelveld van 16 bij 16 vakjes. 68 lanceerders eromheen, 16 per zijde en 4 in de hoeken. Toetsen: S status, L rij, B speelveld, Q wachtrij, R herhalen, C wijzigingen, K kolom, A omgeving, W ring. Pijltjestoetsen, Home, End, Page Up, Page Down, O en cijfers richten. Spatie vuurt. F1 noemt alle toetsen.</translation>
+        <translation>Een speelveld van 16 bij 16 vakjes. 68 lanceerders eromheen, 16 per zijde en 4 in de hoeken. Toetsen: S status, L lijn, B speelveld, Q wachtrij, R herhalen, C wijzigingen, K kolom, A omgeving, W ring. Pijltjestoetsen, Home, End, Page Up, Page Down, O en cijfers richten. Spatie vuurt. F1 noemt alle toetsen.</translation>
     </message>
     <message>
         <source>Coming: %1</source>
@@ -353,7 +353,7 @@ Het bestand is in gebruik door een ander programma; de resultaten van dit spel w
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>de rij voor de lanceerder</translation>
+        <translation>de lijn voor de lanceerder</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -849,7 +849,7 @@ Het bestand is in gebruik door een ander programma; de resultaten van dit spel w
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>raakt %1 op %2, wordt %3, landt op %4</translation>
+        <translation>raakt %1 op %2, dat wordt %3, landt op %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

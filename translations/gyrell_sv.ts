@@ -15,7 +15,7 @@
     <message>
         <source>A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key.</source>
         <extracomment>Said once when a screen-reader user first reaches the board; the key letters stay as they are.</extracomment>
-        <translation>En spelplan med 16 gånger 16 rutor. 68 kastare runt om, 16 per sida och 4 i hörnen. Tangenter: S status, L rad, B spelplan, Q kö, R upprepa, C ändringar, K kolumn, A omgivning, W ring. Piltangenter, Home, End, Page Up, Page Down, O och siffror siktar. Blanksteg skjuter. F1 listar alla tangenter.</translation>
+        <translation>En spelplan med 16 gånger 16 rutor. 68 kastare runt om, 16 per sida och 4 i hörnen. Tangenter: S status, L linje, B spelplan, Q kö, R upprepa, C ändringar, K kolumn, A omgivning, W ring. Piltangenter, Home, End, Page Up, Page Down, O och siffror siktar. Blanksteg skjuter. F1 listar alla tangenter.</translation>
     </message>
     <message>
         <source>Coming: %1</source>
@@ -353,7 +353,7 @@ Filen används av ett annat program; det här spelets resultat sparas i &quot;%1
     </message>
     <message>
         <source>the line in front of the launcher</source>
-        <translation>raden framför kastaren</translation>
+        <translation>linjen framför kastaren</translation>
     </message>
     <message>
         <source>the blocks row by row</source>
@@ -849,7 +849,7 @@ Filen används av ett annat program; det här spelets resultat sparas i &quot;%1
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>träffar %1 på %2, blir %3, landar på %4</translation>
+        <translation>träffar %1 på %2, som blir %3, landar på %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>
