@@ -862,7 +862,7 @@ Soubor používá jiný program; výsledky této hry jsou uloženy v „%1“ a 
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>zásah: %1 (%2), nová barva: %3, kostka dopadne: %4</translation>
+        <translation>zásah: %1 (%2), zasažená bude %3, kostka dopadne: %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

@@ -862,7 +862,7 @@ The file is in use by another program; this game&apos;s results are kept in &quo
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>попадёт в %1 (%2), цвет сменится на %3, блок встанет: %4</translation>
+        <translation>попадёт в %1 (%2), тот сменит цвет на %3, блок встанет: %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>

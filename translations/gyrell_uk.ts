@@ -862,7 +862,7 @@ The file is in use by another program; this game&apos;s results are kept in &quo
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>влучить у %1 (%2), колір зміниться на %3, блок ляже: %4</translation>
+        <translation>влучить у %1 (%2), той змінить колір на %3, блок ляже: %4</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>
