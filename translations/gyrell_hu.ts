@@ -15,7 +15,7 @@
     <message>
         <source>A board of 16 by 16 cells. 68 launchers round it, 16 a side and 4 corners. Keys: S status, L line, B board, Q queue, R repeat, C changes, K column, A around, W ring. Arrows, Home, End, Page Up, Page Down, O and numbers aim. Space fires. F1 lists every key.</source>
         <extracomment>Said once when a screen-reader user first reaches the board; the key letters stay as they are.</extracomment>
-        <translation>16-szor 16 mezős tábla, körülötte 68 kilövő: oldalanként 16 és 4 a sarkokban. Billentyűk: S állapot, L vonal, B tábla, Q sorrend, R ismétlés, C változások, K oszlop, A környék, W keret. Célzás: nyilak, Home, End, Page Up, Page Down, O és a számok. Szóköz: kilövés. F1: az összes billentyű.</translation>
+        <translation>16-szor 16 mezős tábla, körülötte 68 kilövő: oldalanként 16 és 4 a sarkokban. Billentyűk: S állapot, L vonal, B tábla, Q következő kockák, R ismétlés, C változások, K oszlop, A környék, W keret. Célzás: nyilak, Home, End, Page Up, Page Down, O és a számok. Szóköz: kilövés. F1: az összes billentyű.</translation>
     </message>
     <message>
         <source>Coming: %1</source>
@@ -864,7 +864,7 @@ A fájlt egy másik program használja; a játék eredményei ide kerültek: „
     </message>
     <message>
         <source>Queue: %1</source>
-        <translation>Sorrend: %1</translation>
+        <translation>Következő kockák: %1</translation>
     </message>
     <message>
         <source>%1. %2. %3. %4. %5. %6.</source>
