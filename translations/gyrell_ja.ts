@@ -836,7 +836,7 @@ The file is in use by another program; this game&apos;s results are kept in &quo
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>%2の%1に当たり、%3に変わり、%4に着地</translation>
+        <translation>%2の%1に当たって%3に変え、%4に着地</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>
@@ -1051,7 +1051,7 @@ The file is in use by another program; this game&apos;s results are kept in &quo
         <source>%1 %2</source>
         <comment>colour and column</comment>
         <extracomment>A block in a row of the board: its colour and column.</extracomment>
-        <translation>%1は%2</translation>
+        <translation>%2列目に%1</translation>
     </message>
     <message>
         <source>%1 %2</source>

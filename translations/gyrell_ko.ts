@@ -836,7 +836,7 @@ The file is in use by another program; this game&apos;s results are kept in &quo
     <message>
         <source>hits %1 at %2, it turns %3, lands at %4</source>
         <extracomment>A shot&apos;s preview: what it hits, where, what that turns into, where the fired block lands.</extracomment>
-        <translation>%2의 %1에 맞음, %3 색으로 바뀜, %4에 멈춤</translation>
+        <translation>%2의 %1에 맞음, 그 블록이 %3 색으로 바뀜, %4에 멈춤</translation>
     </message>
     <message>
         <source>stops at a vanishing block at %1, lands at %2</source>
