@@ -166,8 +166,9 @@ if language:
     notice = translated("Session", "There is no configuration file in the current directly, so sound and music "
                                    "have been deactivated.  To activate them, open the GAME menu and select PREFERENCES.")
     hear(re.escape(notice[:30]), 30, "the start-up notice is not read in %s" % language)
+    mark = len(said())
     key("Return")
-    hear(r"The Gyrell", 30, "the main window is not read")
+    hear(r"The Gyrell frame", 30, "the main window is not read", mark)
     mark = len(said())
     key("Right")
     top9 = translated("Words", "Top %1").replace("%1", "9")
