@@ -5,6 +5,7 @@
 // player looks or listens: menus, dialogs, boxes, the panel, the accessibility tree.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -160,6 +161,33 @@ private slots:
         speak("en");
         for (int i = 0; i < 3; ++i) QCOMPARE(dialogs()[i]->size(), sizes[i]);
         QCOMPARE(dialogs()[0]->windowTitle(), QStringLiteral("Preferences"));
+    }
+
+    void theLanguageMenuSwitchesAtOnceAndKeepsTheChoice()
+    {
+        startWindow();
+        // Past the splash: the first tick's drawing.
+        form_->drawScreen(form_->game().grid, form_->game().state);
+        const QImage english = form_->mainpic().picture();
+        auto* german = form_->findChild<QAction*>(QStringLiteral("Language_de"));
+        auto* system = form_->findChild<QAction*>(QStringLiteral("Language_system"));
+        QVERIFY(german && system);
+        QVERIFY(system->isChecked());
+        german->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(form_->menuBar()->actions().first()->text(), QStringLiteral("&Spiel"));
+        QCOMPARE(dialogs()[0]->windowTitle(), QStringLiteral("Einstellungen"));
+        // The panel is worded anew at once, not at the next tick: the game holds still here.
+        QVERIFY(form_->mainpic().picture() != english);
+        QFile kept(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/gyrell/view.ini"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("\nlanguage=de\n"));
+        kept.close();
+        system->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(form_->menuBar()->actions().first()->text(), QStringLiteral("&Game"));
+        QCOMPARE(form_->mainpic().picture(), english);
+        QCOMPARE(dialogs()[0]->size(), QSize(359, 245));
     }
 
     void thePseudoLanguageReachesEveryTextAndFits()
