@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "accessibleboard.h"
 #include "announcer.h"
@@ -212,6 +213,20 @@ private slots:
             QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
         }
         QVERIFY(bracketed(dialogs()[1]->accessibleDescription()));
+        // The key list: its title, headings and what each key does (the keys themselves are the keys' names).
+        form_->findChild<QAction*>(QStringLiteral("Keys"))->trigger();
+        QCoreApplication::processEvents();
+        auto* keys = form_->findChild<QDialog*>(QStringLiteral("Keywindow"));
+        QVERIFY(keys);
+        QVERIFY(bracketed(keys->windowTitle()));
+        auto* list = keys->findChild<QTreeWidget*>(QStringLiteral("Keylist"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* head = list->topLevelItem(i);
+            QVERIFY2(bracketed(head->text(0)), qPrintable(head->text(0)));
+            for (int j = 0; j < head->childCount(); ++j)
+                QVERIFY2(bracketed(head->child(j)->text(1)), qPrintable(head->child(j)->text(1)));
+        }
+        keys->close();
         checkPanel(form_->mainpic().devicePixelRatioF(), "pseudo");
 
         // The boxes' texts, the words and the accessibility tree.
