@@ -345,7 +345,7 @@ Die Datei wird von einem anderen Programm verwendet; die Ergebnisse dieses Spiel
     </message>
     <message>
         <source>Review keys, spoken by a screen reader</source>
-        <translation>Abfragetasten für den Screenreader</translation>
+        <translation>Abfragetasten für den Bildschirmleser</translation>
     </message>
     <message>
         <source>status</source>
