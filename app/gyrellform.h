@@ -94,6 +94,7 @@ private:
     void Updategrid();
     void checkprefs();
     void createMenu();
+    void startPad();
     void pressCursor();
     void moveCursor(Cellpos to);
     void showRingCursor(bool shown);

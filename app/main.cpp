@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "a11ystart.h"
+#include "appstyle.h"
 #include "commandline.h"
 #include "gyrellform.h"
 #include "messages.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
+    QApplication::setStyle(new gyrell::Appstyle);
     // The title is the main window's caption; a display name would also be appended to every dialog's title.
     // Before the first widget, which starts Qt's accessibility bridge.
     gyrell::startAccessibilityUnblocked();
