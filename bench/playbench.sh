@@ -92,7 +92,8 @@ game() {
   mkdir -p "$dir"
   cp "$build"/sounds/Gyrell1.mid "$build"/sounds/gyrell[1-4].wav "$dir"/
   settings "$dir/gyrell.cfg" "$sound" "$music" "$style"
-  measure "$label" "$clicks" "$settle" "$r" "The Gyrell" "$dir" env "$@" "$build/gyrell"
+  # The view settings (a zoom step is kept) in the case's own folder, never the player's.
+  measure "$label" "$clicks" "$settle" "$r" "The Gyrell" "$dir" env XDG_CONFIG_HOME="$dir/config" "$@" "$build/gyrell"
 }
 
 # The floor program in one of its modes: <label> <settle> <run> <mode> [VARIABLE=value...].
@@ -110,8 +111,14 @@ measure() {
   shift 6
   local out pid ms arg
   # A case's QT_SCALE_FACTOR sizes the window and the clicks too.
-  local SCALE=1
-  for arg in "$@"; do case "$arg" in QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;; esac; done
+  local SCALE=1 key=""
+  for arg in "$@"; do
+    case "$arg" in
+      QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;;
+      # Not the program's: a key pressed in its window once it has settled, just before the measurement.
+      BENCH_KEY=*) key="${arg#BENCH_KEY=}" ;;
+    esac
+  done
   if [[ "$label" == wayland-* ]]; then
     waylandstart "$dir" "$title" "$@"
   else
@@ -128,6 +135,7 @@ measure() {
   local top=$((Y + H - $(px 400)))
   fi
   sleep "$settle"   # past the start-up and the first messages, into steady play
+  [ -z "$key" ] || xdotool key "$key"
 
   threads "$pid" >"$work/before"
   local start end
@@ -214,7 +222,9 @@ waylandstart() {
 # Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
 # after its first pass (48 s) and written to the cache, so the music case settles past it to measure the
 # game as it plays on, and music-cached, after it, plays from that cache from its start.
-# A new case is one more line; the variables go to the program's environment.
+# zoom-step measures the seconds right after one step of View > Zoom In (100 to 125 %), where every
+# countdown value is drawn for the first time at the new scale, as at the start of a game.
+# A new case is one more line; the variables go to the program's environment (BENCH_KEY is for this script).
 caselist='
 silent-arcade   floor-put      3  game  00 00 00 yes
 music-arcade    silent-arcade  55 game  01 01 00 yes
@@ -227,6 +237,7 @@ silent-arcade-150 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=1.5
 silent-arcade-200 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=2
 start-300       silent-arcade  3  game  00 00 00 no  QT_SCALE_FACTOR=3
 x11-arcade-still     floor-put        3 game  00 00 00 no
+zoom-step            floor-put        3 game  00 00 00 no  BENCH_KEY=ctrl+equal
 wayland-arcade-still x11-arcade-still 3 game  00 00 00 no
 wayland-floor-timer  floor-timer      3 floor timer
 wayland-floor-put    floor-put        3 floor put

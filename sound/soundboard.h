@@ -30,7 +30,8 @@ public:
 
     void checkprefs(const Prefsdata& prefs);
     void Loopmusic();
-    // Whether the tune is switched on and heard, and so needs the ticks that loop it.
+    // Whether the tune is switched on and heard, and so needs the ticks that loop it (before the first
+    // call above, while the device may still be opening, taken as heard).
     bool musicOn() const { return MediaPlayer1.Enabled() && audio_.available(); }
     bool deviceAvailable() const { return audio_.available(); }
     // True the first time in the run that a switch is on while there is no device: the caller then shows
