@@ -4,6 +4,9 @@
 #include <exception>
 #include <new>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "a11ystart.h"
 #include "appstyle.h"
@@ -16,6 +19,10 @@
 int main(int argc, char** argv)
 {
     if (const auto status = gyrell::handleCommandLine(argc, argv)) return *status;
+    // Fontconfig reads its configuration and the system's font caches (some 5 ms) the first time the window
+    // needs a font; read here on a thread of its own, that happens while Qt connects to the display.
+    // FcInit keeps the first configuration loaded, whoever loads it.
+    std::thread fontconfig([] { FcInit(); });
     // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
@@ -27,6 +34,7 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    fontconfig.join();
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
