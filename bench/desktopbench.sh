@@ -9,54 +9,26 @@ set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
 seconds="${2:-10}"
 runs="${3:-2}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-waitfor() {
-  local tenths="$1"; shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=bench/benchlib.sh
+source "$here/benchlib.sh"
 
 # Nanoseconds on a CPU of a whole process, summed over the threads it has.
 cpuns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d", n }'; }
 
-# sway as nobody when we are root (sway refuses root), with the pixman renderer and XWayland on; a keyboard
-# kept plugged in, without which the game is never the active window and its countdown stops.
-chmod 711 "$work"
-mkdir -m 755 "$work/sway" "$work/shared"
-mkdir -m 700 "$work/sway/runtime"
-chmod 777 "$work/shared"
-printf 'xwayland enable\noutput HEADLESS-1 resolution 1024x768 scale 1\n' >"$work/sway/config"
-chmod 644 "$work/sway/config"
-asuser=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown nobody:nogroup "$work/sway/runtime"
-  asuser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-env -i PATH="$PATH" HOME="$work/sway" XDG_RUNTIME_DIR="$work/sway/runtime" WLR_BACKENDS=headless \
-  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${asuser[@]}" sway -c "$work/sway/config" >/dev/null 2>&1 &
-sway=$!
-pids+=("$sway")
-waitfor 200 bash -c "ls '$work/sway/runtime'/sway-ipc.*.sock"
+startsway enable
+sway="$SWAYPID"
+runtime="$WAYLANDDIR"
 export SWAYSOCK
-SWAYSOCK="$(ls "$work/sway/runtime"/sway-ipc.*.sock)"
-runtime="$work/sway/runtime"
-XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 wtype -s 100000000 &
-pids+=($!)
+mkdir -m 777 "$work/shared"
 # The X display sway offers its clients, as one of them sees it.
 swaymsg exec "echo \$DISPLAY > $work/shared/display" >/dev/null
 waitfor 50 test -s "$work/shared/display"
 xdisplay="$(cat "$work/shared/display")"
 [ -n "$xdisplay" ] || { echo "sway offers no X display" >&2; exit 1; }
+# XWayland lets in only sway's own user; the game may run as another (root, here).
+swaymsg exec "xhost +si:localuser:$(id -un) > $work/shared/xhost 2>&1" >/dev/null
+waitfor 100 test -s "$work/shared/xhost"
 
 # A settings file at level 1, sound and music off, arcade.
 settings() {
@@ -79,8 +51,12 @@ play() {
   waitfor 150 bash -c "swaymsg -t get_tree | grep -q '\"name\": \"The Gyrell\"'" ||
     { echo "$route: the window did not show" >&2; return 1; }
   sleep 3   # past the start-up, into the countdown
-  local xwayland
-  xwayland="$(pgrep -x -P "$sway" Xwayland | head -1 || true)"
+  local xwayland=""
+  # sway's XWayland, by the display it serves (wlroots starts it detached from sway).
+  local p
+  for p in $(pgrep -x Xwayland || true); do
+    [ "$(tr '\0' ' ' <"/proc/$p/cmdline" | cut -d' ' -f2)" = "$xdisplay" ] && xwayland="$p"
+  done
   local g0 s0 x0=0 g1 s1 x1=0 t0 t1
   t0="$(date +%s.%N)"; g0="$(cpuns "$game")"; s0="$(cpuns "$sway")"
   [ -z "$xwayland" ] || x0="$(cpuns "$xwayland")"

@@ -12,22 +12,8 @@ build="$(cd "${1:-build}" && pwd)"
 seconds="${2:-20}"
 runs="${3:-3}"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-waitfor() {
-  local tenths="$1"; shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=bench/benchlib.sh
+source "$here/benchlib.sh"
 
 cc -O2 -o "$work/firstframe" "$here/firstframe.c" -lX11
 
@@ -176,30 +162,10 @@ measure() {
     }'
 }
 
-# A headless sway for the Wayland cases, started at the first of them: as nobody when we are root (sway
-# refuses root), with a runtime folder of its own; its pixman renderer stands in for a desktop's.
+# The headless sway of the Wayland cases, started at the first of them.
 waylandsession() {
   [ -z "${SWAYSOCK:-}" ] || return 0
-  chmod 711 "$work"
-  local swaydir="$work/sway"
-  mkdir -m 755 "$swaydir"
-  mkdir -m 700 "$swaydir/runtime"
-  printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768 scale 1\n' >"$swaydir/config"
-  chmod 644 "$swaydir/config"
-  local asuser=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chown nobody:nogroup "$swaydir/runtime"
-    asuser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-  env -i PATH="$PATH" HOME="$swaydir" XDG_RUNTIME_DIR="$swaydir/runtime" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${asuser[@]}" sway -c "$swaydir/config" >/dev/null 2>&1 &
-  pids+=($!)
-  waitfor 200 bash -c "ls '$swaydir/runtime'/sway-ipc.*.sock"
-  SWAYSOCK="$(ls "$swaydir/runtime"/sway-ipc.*.sock)"
-  WAYLANDDIR="$swaydir/runtime"
-  # A keyboard kept plugged in: without one the game is never the active window and its countdown stops.
-  XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 wtype -s 1800000 &
-  pids+=($!)
+  startsway disable
 }
 
 # Starts a program as a Wayland client of that sway and sets pid and ms (until its window is in the tree).
