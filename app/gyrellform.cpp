@@ -64,7 +64,6 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       session_(game_, *this, *this, fileops),
       game_(session_.prefs(), *this, random_),
-      pad_(std::make_unique<Gamepad>()),
       sound_(std::make_unique<Soundboard>(Directoryreader{}, tuneCacheFolder()))
 {
     // GYRELL_SEED=<number> replays the same games from run to run: for bug reports and the tests.
@@ -101,12 +100,9 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     });
     connect(mainpic_, &Mainpic::ratioChanged, this, &TGyrellform::applyScale);
     connect(frame_, &Pictureframe::stageResized, this, &TGyrellform::applyScale);
-    // A pad unplugged mid-game holds the game as a lost activation does, until the player is back.
-    connect(pad_.get(), &Gamepad::padGone, this, [this] { active_ = false; });
-    connect(pad_.get(), &Gamepad::padBack, this, [this] {
-        active_ = true;
-        clock_.wake();
-    });
+    // SDL's game controllers (a session-bus connection, the input devices read) are not needed to put the
+    // window on screen: they start at the first turn of the event loop, a few milliseconds later.
+    QTimer::singleShot(0, this, &TGyrellform::startPad);
     createMenu();
     // The client area is the picture at least; a plain window takes the picture's size at every zoom step.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
@@ -120,6 +116,17 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
 }
 
 TGyrellform::~TGyrellform() { clock_.stop(); }
+
+void TGyrellform::startPad()
+{
+    pad_ = std::make_unique<Gamepad>();
+    // A pad unplugged mid-game holds the game as a lost activation does, until the player is back.
+    connect(pad_.get(), &Gamepad::padGone, this, [this] { active_ = false; });
+    connect(pad_.get(), &Gamepad::padBack, this, [this] {
+        active_ = true;
+        clock_.wake();
+    });
+}
 
 void TGyrellform::createMenu()
 {

@@ -99,6 +99,7 @@ private:
     void retranslate();
     QMenu* gameMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
+    void startPad();
     void pressCursor();
     void moveCursor(Cellpos to);
     void showRingCursor(bool shown);

@@ -4,8 +4,12 @@
 #include <exception>
 #include <new>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "a11ystart.h"
+#include "appstyle.h"
 #include "commandline.h"
 #include "gyrellform.h"
 #include "languages.h"
@@ -19,6 +23,10 @@ int main(int argc, char** argv)
     // Chosen before anything is said, --help too; the desktop's language unless the View menu chose one.
     gyrell::translations().use(gyrell::chooseLanguage(gyrell::loadViewsettings().language));
     if (const auto status = gyrell::handleCommandLine(argc, argv)) return *status;
+    // Fontconfig reads its configuration and the system's font caches (some 5 ms) the first time the window
+    // needs a font; read here on a thread of its own, that happens while Qt connects to the display.
+    // FcInit keeps the first configuration loaded, whoever loads it.
+    std::thread fontconfig([] { FcInit(); });
     // The game sends a few small rectangles every 16 ms. Through X11 shared memory each send costs a
     // completion round trip with the server; over the socket it does not, and the game needs a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
@@ -30,10 +38,12 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    fontconfig.join();
     gyrell::translations().install();
     QApplication::setApplicationName(QStringLiteral("gyrell"));
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gyrell.Gyrell"));
+    QApplication::setStyle(new gyrell::Appstyle);
     // The title is the main window's caption; a display name would also be appended to every dialog's title.
     // Before the first widget, which starts Qt's accessibility bridge.
     gyrell::startAccessibilityUnblocked();

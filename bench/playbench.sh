@@ -12,22 +12,8 @@ build="$(cd "${1:-build}" && pwd)"
 seconds="${2:-20}"
 runs="${3:-3}"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-waitfor() {
-  local tenths="$1"; shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=bench/benchlib.sh
+source "$here/benchlib.sh"
 
 cc -O2 -o "$work/firstframe" "$here/firstframe.c" -lX11
 
@@ -92,7 +78,8 @@ game() {
   mkdir -p "$dir"
   cp "$build"/sounds/Gyrell1.mid "$build"/sounds/gyrell[1-4].wav "$dir"/
   settings "$dir/gyrell.cfg" "$sound" "$music" "$style"
-  measure "$label" "$clicks" "$settle" "$r" "The Gyrell" "$dir" env "$@" "$build/gyrell"
+  # The view settings (a zoom step is kept) in the case's own folder, never the player's.
+  measure "$label" "$clicks" "$settle" "$r" "The Gyrell" "$dir" env XDG_CONFIG_HOME="$dir/config" "$@" "$build/gyrell"
 }
 
 # The floor program in one of its modes: <label> <settle> <run> <mode> [VARIABLE=value...].
@@ -110,8 +97,14 @@ measure() {
   shift 6
   local out pid ms arg
   # A case's QT_SCALE_FACTOR sizes the window and the clicks too.
-  local SCALE=1
-  for arg in "$@"; do case "$arg" in QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;; esac; done
+  local SCALE=1 key=""
+  for arg in "$@"; do
+    case "$arg" in
+      QT_SCALE_FACTOR=*) SCALE="${arg#QT_SCALE_FACTOR=}" ;;
+      # Not the program's: a key pressed in its window once it has settled, just before the measurement.
+      BENCH_KEY=*) key="${arg#BENCH_KEY=}" ;;
+    esac
+  done
   if [[ "$label" == wayland-* ]]; then
     waylandstart "$dir" "$title" "$@"
   else
@@ -128,6 +121,7 @@ measure() {
   local top=$((Y + H - $(px 400)))
   fi
   sleep "$settle"   # past the start-up and the first messages, into steady play
+  [ -z "$key" ] || xdotool key "$key"
 
   threads "$pid" >"$work/before"
   local start end
@@ -168,30 +162,10 @@ measure() {
     }'
 }
 
-# A headless sway for the Wayland cases, started at the first of them: as nobody when we are root (sway
-# refuses root), with a runtime folder of its own; its pixman renderer stands in for a desktop's.
+# The headless sway of the Wayland cases, started at the first of them.
 waylandsession() {
   [ -z "${SWAYSOCK:-}" ] || return 0
-  chmod 711 "$work"
-  local swaydir="$work/sway"
-  mkdir -m 755 "$swaydir"
-  mkdir -m 700 "$swaydir/runtime"
-  printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768 scale 1\n' >"$swaydir/config"
-  chmod 644 "$swaydir/config"
-  local asuser=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chown nobody:nogroup "$swaydir/runtime"
-    asuser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-  env -i PATH="$PATH" HOME="$swaydir" XDG_RUNTIME_DIR="$swaydir/runtime" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${asuser[@]}" sway -c "$swaydir/config" >/dev/null 2>&1 &
-  pids+=($!)
-  waitfor 200 bash -c "ls '$swaydir/runtime'/sway-ipc.*.sock"
-  SWAYSOCK="$(ls "$swaydir/runtime"/sway-ipc.*.sock)"
-  WAYLANDDIR="$swaydir/runtime"
-  # A keyboard kept plugged in: without one the game is never the active window and its countdown stops.
-  XDG_RUNTIME_DIR="$WAYLANDDIR" WAYLAND_DISPLAY=wayland-1 wtype -s 1800000 &
-  pids+=($!)
+  startsway disable
 }
 
 # Starts a program as a Wayland client of that sway and sets pid and ms (until its window is in the tree).
@@ -214,7 +188,9 @@ waylandstart() {
 # Each case is measured against the case named second, in the same run; "-" for none. The tune is kept
 # after its first pass (48 s) and written to the cache, so the music case settles past it to measure the
 # game as it plays on, and music-cached, after it, plays from that cache from its start.
-# A new case is one more line; the variables go to the program's environment.
+# zoom-step measures the seconds right after one step of View > Zoom In (100 to 125 %), where every
+# countdown value is drawn for the first time at the new scale, as at the start of a game.
+# A new case is one more line; the variables go to the program's environment (BENCH_KEY is for this script).
 caselist='
 silent-arcade   floor-put      3  game  00 00 00 yes
 music-arcade    silent-arcade  55 game  01 01 00 yes
@@ -227,6 +203,7 @@ silent-arcade-150 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=1.5
 silent-arcade-200 silent-arcade 3 game  00 00 00 yes QT_SCALE_FACTOR=2
 start-300       silent-arcade  3  game  00 00 00 no  QT_SCALE_FACTOR=3
 x11-arcade-still     floor-put        3 game  00 00 00 no
+zoom-step            floor-put        3 game  00 00 00 no  BENCH_KEY=ctrl+equal
 wayland-arcade-still x11-arcade-still 3 game  00 00 00 no
 wayland-floor-timer  floor-timer      3 floor timer
 wayland-floor-put    floor-put        3 floor put

@@ -153,3 +153,10 @@ awk -v runs="$runs" '
       }
     }
   }' "$records"
+
+# The whole desktop under one headless sway: the game natively on Wayland against the game through XWayland.
+echo
+echo "| The whole desktop, run by run ($(( seconds / 2 )) s each) | game | sway | XWayland | all three |"
+echo "|---|---:|---:|---:|---:|"
+bash "$here/desktopbench.sh" "$build" "$(( seconds / 2 ))" "$runs" |
+  awk '{ printf "| %s, run %s | %s %% | %s %% | %s %% | %s %% |\n", $1 == "x11" ? "through XWayland" : "natively", $2, $4, $6, $8, $10 }'

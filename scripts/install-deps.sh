@@ -23,7 +23,7 @@ PACKAGES=(
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   dbus-daemon at-spi2-core python3-pyatspi python3-dbus orca speech-dispatcher
-  qt6-wayland sway weston grim wtype libwayland-bin python3
+  qt6-wayland sway weston grim wtype libwayland-bin python3 xwayland x11-xserver-utils
 )
 
 [ "${1:-}" = --build ] && PACKAGES=("${BUILD_PACKAGES[@]}")

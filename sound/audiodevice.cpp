@@ -52,7 +52,7 @@ void closeOutput(SDL_AudioDeviceID id, bool subsystem)
 
 }  // namespace
 
-Audiodevice::Audiodevice() : opening_(std::make_shared<Opening>())
+Audiodevice::Audiodevice(Start start) : opening_(std::make_shared<Opening>()), openedAt_(std::chrono::steady_clock::now())
 {
     // SIGINT and SIGTERM stay with the game, not with SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -99,9 +99,16 @@ Audiodevice::Audiodevice() : opening_(std::make_shared<Opening>())
         opening->done = true;
         opening->answered.notify_all();
     }).detach();
-    {
+    if (start == Start::Waiting) settle();
+}
+
+void Audiodevice::settle()
+{
+    if (settled_) return;
+    settled_ = true;
+    if (opening_) {
         std::unique_lock lock(opening_->mutex);
-        opening_->answered.wait_for(lock, Openwait, [this] { return opening_->done; });
+        opening_->answered.wait_until(lock, openedAt_ + Openwait, [this] { return opening_->done; });
     }
     adopt();
 }

@@ -3,6 +3,8 @@
 // at an absurd tempo), so each level is cut short and the rest summed up at every power of ten.
 #include "fluidlog.h"
 
+#include "fluidlib.h"
+
 #include <fluidsynth.h>
 
 #include <array>
@@ -85,8 +87,10 @@ void handle(int level, const char* message, void*)
 
 void route()
 {
+    const fluid::Library* fluid = fluid::library();
+    if (fluid == nullptr) return;
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, handle, nullptr);
+        fluid->fluid_set_log_function(level, handle, nullptr);
 }
 
 void install(Sink sink)

@@ -6,13 +6,11 @@
 // as the synthesiser's own notes would after a rewind.
 #include "midiplayer.h"
 
+#include "fluidlib.h"
 #include "fluidlog.h"
 #include "mediaerror.h"
 #include "midifile.h"
 #include "say.h"
-
-#include <fluidsynth.h>
-#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,11 +43,12 @@ constexpr std::pair<const char*, int> Intsettings[] = {
 };
 constexpr const char* Timingsource = "sample";
 
-std::uint64_t cacheKey(std::span<const std::uint8_t> tune, const std::string& soundfont, const struct stat& font)
+std::uint64_t cacheKey(const fluid::Library& fluid, std::span<const std::uint8_t> tune, const std::string& soundfont,
+                       std::int64_t fontSize, std::int64_t fontTime)
 {
     Tunehash key;
     key.add(std::string("gyrell tune cache 1"));
-    key.add(std::string(fluid_version_str()));
+    key.add(std::string(fluid.fluid_version_str()));
     key.add(std::int64_t{Audiodevice::Rate});
     key.add(std::int64_t{Chunkframes});
     key.add(std::string(Timingsource));
@@ -58,8 +57,8 @@ std::uint64_t cacheKey(std::span<const std::uint8_t> tune, const std::string& so
         key.add(std::int64_t{value});
     }
     key.add(soundfont);
-    key.add(std::int64_t{font.st_size});
-    key.add(std::int64_t{font.st_mtim.tv_sec} * 1000000000 + font.st_mtim.tv_nsec);
+    key.add(fontSize);
+    key.add(fontTime);
     key.add(std::int64_t(tune.size()));
     key.add(tune.data(), tune.size());
     return key.value();
@@ -67,12 +66,12 @@ std::uint64_t cacheKey(std::span<const std::uint8_t> tune, const std::string& so
 
 // FluidSynth loads the soundfont's samples in OpenMP tasks; the pool that brings up then spins on every core
 // long after the load, for a load that one thread does about as fast.
-int loadSoundfont(fluid_synth_t* synth, const std::string& soundfont)
+int loadSoundfont(const fluid::Library& fluid, fluid_synth_t* synth, const std::string& soundfont)
 {
-    const int threads = omp_get_max_threads();
-    omp_set_num_threads(1);
-    const int id = fluid_synth_sfload(synth, soundfont.c_str(), 1);
-    omp_set_num_threads(threads);
+    const int threads = fluid.omp_get_max_threads();
+    fluid.omp_set_num_threads(1);
+    const int id = fluid.fluid_synth_sfload(synth, soundfont.c_str(), 1);
+    fluid.omp_set_num_threads(threads);
     return id;
 }
 
@@ -93,8 +92,9 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
     struct stat font{};
     if (::stat(soundfont.c_str(), &font) != 0 || !S_ISREG(font.st_mode))
         throw MediaError(fill(say("Sound", "%1: cannot load the General MIDI soundfont %2"), {name, soundfont}));
-    if (!cacheFolder.empty())
-        cache_ = Tunecache(std::move(cacheFolder), cacheKey(bytes, soundfont, font));
+    fontSize_ = font.st_size;
+    fontTime_ = std::int64_t{font.st_mtim.tv_sec} * 1000000000 + font.st_mtim.tv_nsec;
+    cacheFolder_ = std::move(cacheFolder);
     open_ = true;
     device_.attach(*this);
 }
@@ -102,6 +102,17 @@ Midiplayer::Midiplayer(Audiodevice& device, const std::string& name, std::span<c
 Midiplayer::~Midiplayer()
 {
     Close();
+}
+
+Tunecache& Midiplayer::cache()
+{
+    if (!cacheMade_) {
+        cacheMade_ = true;
+        // Without FluidSynth there is no telling which one rendered a kept pass: nothing is kept.
+        if (const fluid::Library* fluid = fluid::library(); fluid != nullptr && !cacheFolder_.empty())
+            cache_ = Tunecache(cacheFolder_, cacheKey(*fluid, tune_, soundfont_, fontSize_, fontTime_));
+    }
+    return cache_;
 }
 
 void Midiplayer::prepare()
@@ -113,7 +124,7 @@ void Midiplayer::prepare()
         prepared_ = true;
     }
     Tunememory kept(Audiodevice::Rate);
-    if (cache_.load(kept, length_)) {
+    if (cache().load(kept, length_)) {
         Audiodevice::Lock lock(device_);
         memory_ = std::move(kept);
         fromMemory_ = true;
@@ -122,19 +133,24 @@ void Midiplayer::prepare()
         next_ = 0;
         return;
     }
-    fluidlog::route();
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", Audiodevice::Rate);
-    fluid_settings_setstr(settings, "player.timing-source", Timingsource);
-    for (const auto& [setting, value] : Intsettings)
-        fluid_settings_setint(settings, setting, value);
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    const fluid::Library* fluid = fluid::library();
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
-    if (synth != nullptr && loadSoundfont(synth, soundfont_) != FLUID_FAILED) {
-        player = new_fluid_player(synth);
-        if (player != nullptr && fluid_player_add_mem(player, tune_.data(), tune_.size()) != FLUID_OK) {
-            delete_fluid_player(player);
-            player = nullptr;
+    if (fluid != nullptr) {
+        fluidlog::route();
+        settings = fluid->new_fluid_settings();
+        fluid->fluid_settings_setnum(settings, "synth.sample-rate", Audiodevice::Rate);
+        fluid->fluid_settings_setstr(settings, "player.timing-source", Timingsource);
+        for (const auto& [setting, value] : Intsettings)
+            fluid->fluid_settings_setint(settings, setting, value);
+        synth = fluid->new_fluid_synth(settings);
+        if (synth != nullptr && loadSoundfont(*fluid, synth, soundfont_) != FLUID_FAILED) {
+            player = fluid->new_fluid_player(synth);
+            if (player != nullptr && fluid->fluid_player_add_mem(player, tune_.data(), tune_.size()) != FLUID_OK) {
+                fluid->delete_fluid_player(player);
+                player = nullptr;
+            }
         }
     }
     Audiodevice::Lock lock(device_);
@@ -149,11 +165,11 @@ void Midiplayer::prepare()
 void Midiplayer::release()
 {
     if (player_ != nullptr)
-        delete_fluid_player(player_);
+        fluid::library()->delete_fluid_player(player_);
     if (synth_ != nullptr)
-        delete_fluid_synth(synth_);
+        fluid::library()->delete_fluid_synth(synth_);
     if (settings_ != nullptr)
-        delete_fluid_settings(settings_);
+        fluid::library()->delete_fluid_settings(settings_);
     player_ = nullptr;
     synth_ = nullptr;
     settings_ = nullptr;
@@ -167,7 +183,7 @@ std::int64_t Midiplayer::tickNow() const
     if (fromMemory_)
         tick = chunkTick_;
     else if (player_ != nullptr)
-        tick = fluid_player_get_current_tick(player_);
+        tick = fluid::library()->fluid_player_get_current_tick(player_);
     return std::clamp<std::int64_t>(tick, 0, length_);
 }
 
@@ -190,7 +206,7 @@ void Midiplayer::halt()
 {
     if (playing_) {
         if (!fromMemory_ && player_ != nullptr)
-            fluid_player_stop(player_);
+            fluid::library()->fluid_player_stop(player_);
         fadeLeft_ = Fadeframes;
     }
     playing_ = false;
@@ -210,13 +226,13 @@ void Midiplayer::Play()
         if (!AutoRewind())
             return;
         if (!fromMemory_ && player_ != nullptr)
-            fluid_player_seek(player_, 0);
+            fluid::library()->fluid_player_seek(player_, 0);
         rewound_ = true;
     }
     if (playing_)
         return;
     fadeLeft_ = 0;
-    playing_ = fromMemory_ || fluid_player_play(player_) == FLUID_OK;
+    playing_ = fromMemory_ || (player_ != nullptr && fluid::library()->fluid_player_play(player_) == FLUID_OK);
 }
 
 void Midiplayer::Stop()
@@ -233,7 +249,7 @@ void Midiplayer::Rewind()
         return;
     halt();
     if (!fromMemory_ && player_ != nullptr)
-        fluid_player_seek(player_, 0);
+        fluid::library()->fluid_player_seek(player_, 0);
     rewound_ = true;
 }
 
@@ -254,7 +270,7 @@ std::int64_t Midiplayer::Length()
 // Close, which waits for the writer first.
 void Midiplayer::keepInCache()
 {
-    if (saved_ || !cache_.enabled() || !fromMemory_ || !memory_.tailComplete())
+    if (saved_ || !cache().enabled() || !fromMemory_ || !memory_.tailComplete())
         return;
     saved_ = true;
     // A pass that began with an earlier pass's tail ringing is not how the tune starts in a new run.
@@ -283,8 +299,8 @@ void Midiplayer::Close()
     open_ = false;
     // Deleting the player leaves its notes sounding in the synthesiser.
     if (player_ != nullptr) {
-        fluid_player_stop(player_);
-        fluid_synth_all_sounds_off(synth_, -1);
+        fluid::library()->fluid_player_stop(player_);
+        fluid::library()->fluid_synth_all_sounds_off(synth_, -1);
     }
     release();
     playing_ = false;
@@ -332,7 +348,7 @@ bool Midiplayer::renderTail()
 {
     Tunememory::Chunk* into = memory_.addToTail();
     if (into != nullptr) {
-        fluid_synth_write_float(synth_, Chunkframes, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
+        fluid::library()->fluid_synth_write_float(synth_, Chunkframes, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
         synthesised_ += Chunkframes;
         quantise(Chunkframes, *into);
         int peak = 0;
@@ -343,7 +359,7 @@ bool Midiplayer::renderTail()
     }
     // From here on the synthesiser has nothing more to do.
     memory_.endTail();
-    fluid_synth_all_sounds_off(synth_, -1);
+    fluid::library()->fluid_synth_all_sounds_off(synth_, -1);
     return false;
 }
 
@@ -361,10 +377,10 @@ bool Midiplayer::synthesise()
     if (playing_ && (rewound_ || fresh_) && !refused_) {
         memory_.clear();
         recording_ = true;
-        recordingClean_ = fluid_synth_get_active_voice_count(synth_) == 0;
+        recordingClean_ = fluid::library()->fluid_synth_get_active_voice_count(synth_) == 0;
     }
     const int want = playing_ ? Chunkframes : std::min(Chunkframes, fadeLeft_);
-    fluid_synth_write_float(synth_, want, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
+    fluid::library()->fluid_synth_write_float(synth_, want, ahead_.data(), 0, 2, ahead_.data(), 1, 2);
     synthesised_ += want;
     Tunememory::Chunk* into = &scratch_;
     if (playing_) {
@@ -386,7 +402,7 @@ bool Midiplayer::synthesise()
     chunkAt_ = 0;
     chunkEnd_ = want;
     if (recording_) {
-        const std::int64_t tick = fluid_player_get_current_tick(player_);
+        const std::int64_t tick = fluid::library()->fluid_player_get_current_tick(player_);
         memory_.setTickAfterLast(tick);
         if (tick >= length_) {
             memory_.endPass(recordingClean_);
@@ -395,7 +411,7 @@ bool Midiplayer::synthesise()
             chunkTick_ = tick;
             next_ = memory_.passChunks();
             // The sequencer has played every event; only the tail is left to render.
-            fluid_player_stop(player_);
+            fluid::library()->fluid_player_stop(player_);
         }
     }
     return want > 0;
@@ -481,13 +497,13 @@ bool Midiplayer::render(float* mix, int frames)
             chunkAt_ = chunkEnd_;
             cut_ = true;
             if (!fromMemory_ && synth_ != nullptr)
-                fluid_synth_all_sounds_off(synth_, -1);
+                fluid::library()->fluid_synth_all_sounds_off(synth_, -1);
             return true;
         }
     }
     if (!fromMemory_) {
         // The tune has played out and its release tail has ended, also in what was rendered ahead.
-        if (playing_ && chunkAt_ == chunkEnd_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+        if (playing_ && chunkAt_ == chunkEnd_ && fluid::library()->fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
             playing_ = false;
     } else if (!memory_.tailComplete()) {
         // The tail is rendered a chunk a buffer, ahead of any need, until it is complete.

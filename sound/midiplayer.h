@@ -53,11 +53,13 @@ public:
     std::size_t memoryBytes();
     // Whether FluidSynth and the soundfont have been loaded; and the file the tune is kept in.
     bool synthesiserLoaded();
-    std::filesystem::path cacheFile() const { return cache_.file(); }
+    std::filesystem::path cacheFile() { return cache().file(); }
     // Waits for a write of the cache begun, for the tests; true when the cache was written.
     bool waitForCache();
 
 private:
+    // The cache, made at its first use: its key names FluidSynth's version, which loads the library.
+    Tunecache& cache();
     // Reads the cache, or else loads the synthesiser, once; on the game thread outside the device lock.
     void prepare();
     // Writes the cache on a thread of its own once the pass and its tail are complete and unchanging.
@@ -79,6 +81,9 @@ private:
     Audiodevice& device_;
     std::vector<std::uint8_t> tune_;   // for the synthesiser's player, should it be needed
     std::string soundfont_;
+    std::filesystem::path cacheFolder_;
+    std::int64_t fontSize_ = 0, fontTime_ = 0;   // the soundfont's, for the cache's key
+    bool cacheMade_ = false;
     Tunecache cache_;
     std::thread saver_;
     bool saved_ = false;       // the cache holds this pass, or its write has begun

@@ -15,7 +15,7 @@ constexpr float Effectgain = 0.8f;
 Soundboard::Soundboard() : Soundboard(Directoryreader{}) {}
 
 Soundboard::Soundboard(const Soundfilereader& files, std::filesystem::path tuneCache)
-    : audio_(),
+    : audio_(Audiodevice::Start::Background),
       MediaPlayer1(audio_, "Gyrell1.mid", files.read("Gyrell1.mid"), Musicgain, Generalmidisoundfont,
                    std::move(tuneCache)),
       Firesound(audio_, "gyrell1.wav", files.read("gyrell1.wav"), Effectgain),
@@ -28,13 +28,34 @@ Soundboard::Soundboard(const Soundfilereader& files, std::filesystem::path tuneC
 
 Soundboard::~Soundboard() = default;
 
-void Soundboard::checkprefs(const Prefsdata& prefs) { gyrell::checkprefs(players_, prefs); }
-void Soundboard::Loopmusic() { gyrell::Loopmusic(players_); }
-void Soundboard::request(Sound sound) { playSound(players_, sound); }
-void Soundboard::shutdown() { shutdownSound(players_); }
+// The device opens while the window is built; the first call that plays or asks takes it over.
+void Soundboard::checkprefs(const Prefsdata& prefs)
+{
+    audio_.settle();
+    gyrell::checkprefs(players_, prefs);
+}
+
+void Soundboard::Loopmusic()
+{
+    audio_.settle();
+    gyrell::Loopmusic(players_);
+}
+
+void Soundboard::request(Sound sound)
+{
+    audio_.settle();
+    playSound(players_, sound);
+}
+
+void Soundboard::shutdown()
+{
+    audio_.settle();
+    shutdownSound(players_);
+}
 
 bool Soundboard::tellNoDevice(const Prefsdata& prefs)
 {
+    audio_.settle();
     if (toldNoDevice_ || audio_.available() || (prefs.Sound == 0 && prefs.Music == 0))
         return false;
     toldNoDevice_ = true;

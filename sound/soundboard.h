@@ -31,9 +31,17 @@ public:
 
     void checkprefs(const Prefsdata& prefs);
     void Loopmusic();
+    // The device opens in the background and is taken over by the first of these calls that plays or
+    // asks (the preferences at the start); musicOn alone does not wait, and takes a device still opening
+    // as heard.
     // Whether the tune is switched on and heard, and so needs the ticks that loop it.
     bool musicOn() const { return MediaPlayer1.Enabled() && audio_.available(); }
-    bool deviceAvailable() const { return audio_.available(); }
+    // Whether an output was opened.
+    bool deviceAvailable()
+    {
+        audio_.settle();
+        return audio_.available();
+    }
     // True the first time in the run that a switch is on while there is no device: the caller then shows
     // Nodevicenotice.
     bool tellNoDevice(const Prefsdata& prefs);

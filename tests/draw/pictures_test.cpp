@@ -95,12 +95,29 @@ TEST(OtherPictures, HelpPictureAndIconExist)
     const QIcon icon = appIcon();
     EXPECT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes().size(), 7);
-    // Each size is the built-in picture, pixel for pixel.
+    // Each size is the generator's picture, pixel for pixel.
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage png(QStringLiteral(":/gyrell/pictures/icon-%1.png").arg(size));
+        const QImage png(QStringLiteral(GYRELL_PICTURE_DIR "/icon-%1.png").arg(size));
+        ASSERT_FALSE(png.isNull()) << size;
         EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
                   png.convertToFormat(QImage::Format_ARGB32))
             << size;
+    }
+}
+
+TEST(OtherPictures, TheCompiledInPixelsAreTheGeneratorsPngsAsTheyRead)
+{
+    // The program takes the pixels the generator saved instead of decoding its PNGs: the same image, format
+    // included, as reading the PNG gave before.
+    const struct {
+        const char* name;
+        QImage picture;
+    } pictures[] = {{"background", backgroundPicture()}, {"tiles", tileStrip()}, {"help", helpPicture()}};
+    for (const auto& [name, picture] : pictures) {
+        const QImage png(QStringLiteral(GYRELL_PICTURE_DIR "/%1.png").arg(QLatin1String(name)));
+        ASSERT_FALSE(png.isNull()) << name;
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32) << name;
+        EXPECT_EQ(picture, png.convertToFormat(QImage::Format_RGB32)) << name;
     }
 }
 

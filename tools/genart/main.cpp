@@ -4,10 +4,13 @@
 #include "art.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QSvgGenerator>
+#include <cstdint>
 #include <cstdio>
 
 using namespace gyrell::art;
@@ -22,11 +25,23 @@ bool save(const QImage& image, const QString& dir, const QString& name, QSize ex
                      image.height(), expected.width(), expected.height());
         return false;
     }
-    if (!image.save(dir + QLatin1Char('/') + name, "PNG")) {
+    const QString path = dir + QLatin1Char('/') + name;
+    if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "genart: cannot write %s\n", qPrintable(name));
         return false;
     }
-    return true;
+    // The program's own copy: the pixels the PNG gives back when read, as they are in memory, so that the
+    // start-up copies them instead of decoding (see draw/pictures.cpp for the layout).
+    QImageReader reader(path, "png");
+    const QImage read = reader.read();
+    QFile pixels(path.chopped(4) + QStringLiteral(".pixels"));
+    const std::int32_t header[4] = {0x50525947, read.width(), read.height(), static_cast<std::int32_t>(read.format())};
+    bool ok = read.depth() == 32 && pixels.open(QIODevice::WriteOnly) &&
+              pixels.write(reinterpret_cast<const char*>(header), sizeof header) == sizeof header;
+    for (int y = 0; ok && y < read.height(); ++y)
+        ok = pixels.write(reinterpret_cast<const char*>(read.constScanLine(y)), read.width() * 4) == read.width() * 4;
+    if (!ok) std::fprintf(stderr, "genart: cannot write the pixels of %s\n", qPrintable(name));
+    return ok;
 }
 
 // The icon once more as a scalable drawing of `size` CSS pixels, for desktops that scale it to any size.
