@@ -322,6 +322,7 @@ void TGyrellform::showLevelMessage(const std::string& text)
     // the zoom and starts where the picture does.
     const int left = mainpic_->mapTo(this, QPoint(0, 0)).x();
     const QPoint right(left + static_cast<int>(std::lround(100 * mainpic_->zoom())), 0);
+    access_->boxOpening();
     showInformationAt(this, QString::fromStdString(text), besideFrame(*this, right));
 }
 

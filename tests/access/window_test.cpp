@@ -20,10 +20,12 @@
 
 #include "accessibleboard.h"
 #include "announcer.h"
+#include "fakefrontend.h"
 #include "geometry.h"
 #include "gyrellform.h"
 #include "gyrellhigh.h"
 #include "mainpic.h"
+#include "modaldriver.h"
 #include "testingform.h"
 #include "viewsettings.h"
 
@@ -291,6 +293,32 @@ TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
     QTest::qWait(2500);
     EXPECT_EQ(texts().mid(static_cast<int>(said)).filter(QStringLiteral("on the board")).size(), 0)
         << texts().join('|').toStdString();
+}
+
+// What the shot that ends an arcade level did is said before its level box opens, and once. The box was
+// read first, and the shot a quarter of a second later, from the first tick behind the box.
+TEST_F(Listening, theShotThatEndsAnArcadeLevelIsSaidBeforeItsLevelBox)
+{
+    Game& game = form_->game();
+    game.grid = Grid::fromPicture(gyrell::testing::interiorPicture({{5, "...5.5"}, {6, "....4"}}));
+    game.state.Blockqueue[0] = 5;
+    game.state.Target = 3;
+    game.state.Blocksleft = 20;
+    QString atBox;
+    gyrell::testing::Modalscript script;
+    script.then([&](QDialog& box) {
+        atBox = door_->announcement();
+        return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
+    });
+    game.pressLauncher({5, 0});
+    form_->Timer1().start();
+    const bool closed = QTest::qWaitFor([&] { return script.done(); }, 10000);
+    form_->Timer1().stop();
+    ASSERT_TRUE(closed) << "no level box";
+    EXPECT_EQ(atBox.toStdString(), "red landed at row 5, column 5; the purple it hit turned red. "
+                                   "3 red vanished, 1 point, score 1. Level 2, score 1");
+    QTest::qWait(1000);
+    EXPECT_EQ(texts().filter(QStringLiteral("landed")).size(), 1) << texts().join('|').toStdString();
 }
 
 // The help window lists every key for a screen reader beside its fixed texts, and Escape closes it.
