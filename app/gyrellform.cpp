@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "accessibleboard.h"
+#include "accessiblemenu.h"
 #include "codepage.h"
 #include "drawscreen.h"
 #include "fixedsize.h"
@@ -107,6 +108,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
         active_ = true;
         clock_.wake();
     });
+    installMenuAccess();
     createMenu();
     // The client area is the picture at least; a plain window takes the picture's size at every zoom step.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -84,6 +86,52 @@ TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers
     item->trigger();
     EXPECT_FALSE(loadViewsettings().colourSymbols);
     EXPECT_EQ(form_->mainpic().picture(), before);
+}
+
+// A screen reader reads the shortcut from the third part of an item's key binding and says "not checked"
+// only of an item marked checkable or of a check box; Qt 6.4's own items gave the shortcut alone, so
+// nothing was read, and left Colour symbols unmarked while it was off.
+TEST_F(Window, theMenuItemsCarryTheirShortcutsAndTheirCheckedStateForAssistiveTechnologies)
+{
+    const struct {
+        const char* name;
+        const char* binding;
+        bool checkable;
+    } items[] = {
+        {"New", "n;<Alt>g:n;F2", false},
+        {"Preferences", "p;<Alt>g:p;<Control>p", false},
+        {"Help", "h;<Alt>g:h;F1", false},
+        {"Quit", "q;<Alt>g:q;<Control>q", false},
+        {"Zoom In", "i;<Alt>v:i;<Control>plus", false},
+        {"Zoom Out", "o;<Alt>v:o;<Control>minus", false},
+        {"Actual Size", "a;<Alt>v:a;<Control>0", false},
+        {"Colour symbols", "s;<Alt>v:s;<Control>b", true},
+        {"Full Screen", "f;<Alt>v:f;F11", true},
+    };
+    QHash<QString, QAccessibleInterface*> found;
+    for (QMenu* menu : form_->menuBar()->findChildren<QMenu*>()) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->childCount(); ++i)
+            found.insert(list->child(i)->text(QAccessible::Name), list->child(i));
+    }
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        QAccessibleInterface* entry = found.value(QLatin1String(item.name));
+        ASSERT_NE(entry, nullptr) << QStringList(found.keys()).join('|').toStdString();
+        EXPECT_EQ(entry->role(), item.checkable ? QAccessible::CheckBox : QAccessible::MenuItem);
+        ASSERT_NE(entry->actionInterface(), nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(entry->actionInterface()->keyBindingsForAction(press).join(';').toStdString(), item.binding);
+        EXPECT_EQ(entry->state().checkable, item.checkable);
+        EXPECT_FALSE(entry->state().checked);
+    }
+    // Its state follows the item, and its press is the item's.
+    QAccessibleInterface* symbols = found.value(QStringLiteral("Colour symbols"));
+    symbols->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form_->findChild<QAction*>(QStringLiteral("Coloursymbols"))->isChecked());
+    EXPECT_TRUE(symbols->state().checked);
+    EXPECT_TRUE(symbols->state().checkable);
 }
 
 TEST_F(Window, thePlayfieldsLaunchersFireThroughTheirPressActionAndFollowTheKeyboard)
