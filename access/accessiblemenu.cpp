@@ -5,19 +5,20 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace gyrell {
 
 namespace {
 
-// The menu the item stands in; a menu's own entry in the bar, a separator or an action no menu shows is
-// left to Qt.
+// The menu the item stands in; a menu's own entry in the bar, or an action no menu shows, is left to Qt.
 QMenu* ownerMenu(const QAction& action)
 {
-    if (action.menu() || action.isSeparator()) return nullptr;
+    if (action.menu()) return nullptr;
     for (QObject* shown : action.associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(shown)) return menu;
     return nullptr;
@@ -79,6 +80,7 @@ public:
     // marked so or of a check box; so an item that can be checked is one.
     QAccessible::Role role() const override
     {
+        if (action_ && action_->isSeparator()) return QAccessible::Separator;
         return action_ && action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -105,7 +107,7 @@ public:
         if (!isValid()) return s;
         s.invisible = !menu_->isVisible() || !action_->isVisible();
         s.focused = menu_->activeAction() == action_;
-        s.disabled = !action_->isEnabled();
+        s.disabled = !action_->isEnabled() || action_->isSeparator();
         s.focusable = s.selectable = !s.disabled;
         s.checkable = action_->isCheckable();
         s.checked = action_->isChecked();
@@ -134,8 +136,59 @@ private:
     QPointer<QMenu> menu_;
 };
 
-QAccessibleInterface* makeMenuItem(const QString& key, QObject* object)
+// The menu as Qt's own, but for its children: Qt's counts only items of its own roles as its children, and
+// a screen reader drops an item whose place in its menu is unknown.
+class Accessiblemenu : public QAccessibleWidget {
+public:
+    explicit Accessiblemenu(QMenu& menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
+
+    QMenu* menu() const { return static_cast<QMenu*>(object()); }
+
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAction*> actions = menu()->actions();
+        if (index < 0 || index >= actions.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(actions[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        return static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        QAction* action = menu()->activeAction();
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return stripAmpersands(menu()->title());
+        return QAccessibleWidget::text(t);
+    }
+    // A menu in the bar belongs to its entry there, as Qt's own does.
+    QAccessibleInterface* parent() const override
+    {
+        QAction* entry = menu()->menuAction();
+        for (QObject* shown : entry->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(shown))
+                if (QAccessibleInterface* barface = QAccessible::queryAccessibleInterface(bar))
+                    return barface->child(static_cast<int>(bar->actions().indexOf(entry)));
+        return QAccessibleWidget::parent();
+    }
+};
+
+QAccessibleInterface* makeMenuParts(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QMenu")) {
+        auto* menu = qobject_cast<QMenu*>(object);
+        return menu ? new Accessiblemenu(*menu) : nullptr;
+    }
     if (key != QLatin1String("QAction")) return nullptr;
     auto* action = qobject_cast<QAction*>(object);
     if (!action) return nullptr;
@@ -148,7 +201,7 @@ QAccessibleInterface* makeMenuItem(const QString& key, QObject* object)
 void installMenuAccess()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(makeMenuItem);
+        QAccessible::installFactory(makeMenuParts);
         return true;
     }();
     (void)installed;
