@@ -3,7 +3,7 @@
 # The game with the Orca screen reader, heard through a speech server that writes each utterance to a file:
 # a shot from the keyboard is spoken with its colours, an arcade game at level 10 stays within a couple of
 # utterances a second, and a countdown warning is spoken within a second while Orca reads the board. Run by
-# orca_test.sh inside its own X server and D-Bus session.
+# tests/support/withorca.sh inside its own X server and D-Bus session.
 # Usage: orca_test.py <gyrell> <sounds>
 import atexit
 import os
@@ -15,10 +15,9 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from orcaspeech import Orca  # noqa: E402
+from orcaspeech import Orca, pump, step  # noqa: E402
 
 game, sounds = sys.argv[1:3]
 work = tempfile.mkdtemp()
@@ -28,16 +27,6 @@ orca = Orca(work, sounds, lambda: print("The game announced:\n" + "\n".join("  %
 gamedir, slow, said, timeline, key, start, fail = (orca.gamedir, orca.slow, orca.said, orca.timeline, orca.key,
                                                    orca.start, orca.fail)
 started = orca.started
-
-
-def step(message):
-    print("--- " + message, flush=True)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def hear(pattern, seconds, what, since=0):

@@ -8,7 +8,20 @@ import subprocess
 import sys
 import time
 
+from gi.repository import GLib
+
 SOUNDS = ["Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"]
+
+
+def step(message):
+    print("--- " + message, flush=True)
+
+
+def pump():
+    """Lets the accessibility bus's events in."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 class Orca:
