@@ -272,7 +272,7 @@ def focused(mark, name, seconds, what):
 
 
 # ---- playing
-figures = {"aim": [], "survey": [], "shots": 0, "checked": 0, "wrong": [], "delays": []}
+figures = {"aim": [], "survey": [], "shots": 0, "checked": 0, "wrong": [], "delays": [], "cut": []}
 
 
 class Player:
@@ -465,6 +465,17 @@ while player.level < 3:
         player.queue = []
 arcade_time = time.time() - arcade_begun
 step("arcade level 3 reached in %d shots, %.0f s" % (figures["shots"] - shots_before, arcade_time))
+
+step("at level 3, with speech at a speaking rate, B reads the board while the countdown runs out")
+open(orca.slow, "w").close()
+reading = time.time()
+mark = len(orca.said())
+orca.key("b")
+hear(r"automatic launch[^\n]*\n", 40, "no automatic launch is heard while the board is read", mark)
+os.remove(orca.slow)
+# The player moves on, which stops the rest of the board.
+orca.key("Right")
+quiet(mark, 1.0)
 quit_game(arcade)
 
 # How late each warning and automatic launch was spoken after the game gave it.
@@ -474,7 +485,10 @@ for at, text in given[given_before:]:
     if re.match(r"(10|5|3) seconds$|automatic launch", text):
         later = [t for t, said in spoken if at - 0.05 <= t <= at + 5 and text.split(",")[0] in said]
         if later:
-            figures["delays"].append((text, later[0] - at))
+            figures["delays"].append((text + (" (while B is read)" if at > reading else ""), later[0] - at))
+        elif any(at - 0.1 <= t <= at + 0.3 and said.endswith("push button.") for t, said in spoken):
+            # Orca drops what it has not begun to say when the focus moves: the player's own key cut it off.
+            figures["cut"].append(text)
         else:
             missed.append((text, ["%+.2f %s" % (t - at, said) for t, said in spoken if at - 2 <= t <= at + 2]))
 save_log()
@@ -486,6 +500,8 @@ for text, delay in figures["delays"]:
 if figures["delays"]:
     print("warnings and automatic launches: %d, spoken at most %.2f s late" %
           (len(figures["delays"]), max(d for _, d in figures["delays"])))
+for text in figures["cut"]:
+    print("  cut off by the player's next key, at 18 keys a second: %s" % text)
 for text, around in missed:
     print("  NOT SPOKEN within 5 s: %r; Orca said around it: %r" % (text, around))
 print("previews checked against the shot: %d, wrong: %d" % (figures["checked"], len(figures["wrong"])))
