@@ -13,7 +13,9 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orcaspeech import pump, step  # noqa: E402
 
 game, sounds, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -38,16 +40,6 @@ def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     process.kill()
     sys.exit(1)
-
-
-def step(message):
-    print("--- " + message, flush=True)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def waitfor(condition, seconds, what):

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Orca heard through a speech server that writes each utterance to a file, for the scripts that run the
-# game with the screen reader: the speech server's setup, the game's folder, reading what was said, keys.
+# game with the screen reader: the speech server's setup, the game's folder, reading what was said, keys;
+# and the two helpers every script on the accessibility bus uses.
 import os
 import re
 import shutil
