@@ -151,6 +151,15 @@ void Accessibleboard::ticked()
     if (!seen_) seen_ = Seen{state.Score, state.Level, state.Blocksleft, game_.grid};
 }
 
+void Accessibleboard::boxOpening()
+{
+    ticked();
+    // Not after the join or the gap: by then the box has the screen reader's attention.
+    if (pending_.isEmpty()) return;
+    joinTimer_.stop();
+    speakPending();
+}
+
 void Accessibleboard::cursorMoved()
 {
     // The player has moved on, as a screen reader's own keys stop its speech.

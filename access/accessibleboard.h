@@ -32,6 +32,9 @@ public:
     // After each tick: announces what changed and keeps the status texts current. Does nothing, and
     // computes nothing, while no assistive technology listens.
     void ticked();
+    // A level box is about to open inside the tick: what the tick did so far is said now, so that it comes
+    // before the box is read.
+    void boxOpening();
     // The keyboard cursor went to another launcher: it becomes the focused child.
     void cursorMoved();
     // A key could not move the cursor: said, so that the press is not lost in silence.

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "accessibleboard.h"
+#include "accessiblemenu.h"
 #include "codepage.h"
 #include "drawscreen.h"
 #include "fixedsize.h"
@@ -103,6 +104,7 @@ TGyrellform::TGyrellform(Fileops* fileops, QWidget* parent)
     // SDL's game controllers (a session-bus connection, the input devices read) are not needed to put the
     // window on screen: they start at the first turn of the event loop, a few milliseconds later.
     QTimer::singleShot(0, this, &TGyrellform::startPad);
+    installMenuAccess();
     createMenu();
     // The client area is the picture at least; a plain window takes the picture's size at every zoom step.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
@@ -357,6 +359,7 @@ void TGyrellform::showLevelMessage(const std::string& text)
     // the zoom and starts where the picture does.
     const int left = mainpic_->mapTo(this, QPoint(0, 0)).x();
     const QPoint right(left + static_cast<int>(std::lround(100 * mainpic_->zoom())), 0);
+    access_->boxOpening();
     showInformationAt(this, QString::fromStdString(text), besideFrame(*this, right));
 }
 

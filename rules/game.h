@@ -109,6 +109,8 @@ private:
 
     // Where the rules write what they do. The first thing written after a tick ended starts a new report.
     Tickreport& record();
+    // The level box, which closes the report so far.
+    void levelMessage(const std::string& text);
 
     Prefsdata& prefs_;
     Frontend& frontend_;

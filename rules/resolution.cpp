@@ -154,6 +154,14 @@ bool Game::levelWonByVanishing() const
     return vanishing > 0 && occupiedInterior(grid) - vanishing <= Strategicleft;
 }
 
+void Game::levelMessage(const std::string& text)
+{
+    // The box ends the report: the window tells what the shot did as the box opens, before the box itself
+    // is read, and the ticks inside it and the rest of this tick report only what followed.
+    reportEnded_ = true;
+    frontend_.showLevelMessage(text);
+}
+
 void Game::Strategicadvance()
 {
     frontend_.setTimerEnabled(false);
@@ -167,7 +175,7 @@ void Game::Strategicadvance()
         state.Messagetimer = Bonusticks;
         record().bonus = true;
     }
-    frontend_.showLevelMessage(fill(say("Game", "You are now entering level %1."), {std::to_string(state.Level)}));
+    levelMessage(fill(say("Game", "You are now entering level %1."), {std::to_string(state.Level)}));
     frontend_.setTimerEnabled(true);
     state.Blocksleft = strategicBlocksFor(state.Level);
 }
@@ -179,7 +187,7 @@ void Game::Arcadeadvance()
     state.Target = arcadeTargetFor(state.Level);
     frontend_.requestSound(Sound::Nextlevel);
     // Ticks go on at the slower pace while this message is open, on the old board, and may advance again.
-    frontend_.showLevelMessage(fill(say("Game", "You are now entering level %1, where you will have to simultaneously "
+    levelMessage(fill(say("Game", "You are now entering level %1, where you will have to simultaneously "
                                                 "eliminate %n blocks.", nullptr, state.Target),
                                     {std::to_string(state.Level)}));
     Newlevel(static_cast<std::int8_t>(state.Level));

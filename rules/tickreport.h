@@ -12,8 +12,9 @@
 namespace gyrell {
 
 // One report covers what happened since the previous tick ended: the presses made between the ticks and
-// the tick itself. A tick run inside a message of an outer tick also carries what that outer tick did
-// before the message, which no tick has reported yet; the outer tick then reports only what followed.
+// the tick itself. A level message ends the report where it opens, so that the window can tell what the
+// tick did before the box is read; the ticks run inside the box, and the rest of the outer tick, make
+// reports of their own.
 struct Tickreport {
     // A press on a launcher; `blocker` is what stood in front of it when it was refused, Empty when it fired.
     struct Press {

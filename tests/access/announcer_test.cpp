@@ -20,30 +20,22 @@ void tell(const Table& t, std::vector<std::string>& said)
     for (Saying& s : describeTick(t.game.report(), t.game.state, t.prefs, Tick)) said.push_back(s.text);
 }
 
-// Runs ticks of the real rules and collects what each one is told as; `press` happens before the first.
-std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1})
-{
-    if (press.column >= 0)
-        t.game.pressLauncher(press);
-    std::vector<std::string> said;
-    for (int i = 0; i < ticks; ++i) {
-        t.tick();
-        tell(t, said);
-    }
-    return said;
-}
-
-// As told(), and when `boxTicks`, the window's ticks behind an arcade level box run one tick while it is
-// open, on the old board, and are told too.
-std::vector<std::string> toldWithBoxTicks(Table& t, int ticks, Cellpos press, bool boxTicks)
+// Runs ticks of the real rules and collects what each one is told as, and what a level box's opening is
+// told as, which the window says before the box; `press` happens before the first tick. When `boxTicks`,
+// the window's ticks behind an arcade level box run one tick while it is open, on the old board, and are
+// told too.
+std::vector<std::string> told(Table& t, int ticks, Cellpos press = {-1, -1}, bool boxTicks = false)
 {
     std::vector<std::string> said;
     t.front.whileOpen = [&](const std::string& kind) {
-        if (kind != "level" || !boxTicks) return;
+        if (kind != "level") return;
+        tell(t, said);
+        if (!boxTicks) return;
         t.tick();
         tell(t, said);
     };
-    t.game.pressLauncher(press);
+    if (press.column >= 0)
+        t.game.pressLauncher(press);
     for (int i = 0; i < ticks; ++i) {
         t.tick();
         tell(t, said);
@@ -198,24 +190,19 @@ TEST(TickWords, aCompletedLineVanishesWithItsPointsAndTheNewScore)
                                         "3 red vanished, 5 points, score 5"}));
 }
 
-TEST(TickWords, aLineThatEndsTheLevelIsFollowedByTheNewLevelAndScore)
+// The box opens before the new board is laid, so the line is still there to be told; once, the box came
+// first, and the line only from the ticks behind it, or not at all when the box was closed at once.
+TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldWithTheNewLevelAsTheLevelBoxOpens)
 {
-    Table t;
-    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
-    t.game.state.Target = 3;
-    EXPECT_EQ(told(t, 12, {5, 0}),
-              (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
-                                        "Level 2, score 1"}));
-}
-
-TEST(TickWords, aLineThatEndsAnArcadeLevelIsToldByTheTicksBehindTheLevelBox)
-{
-    // The window runs ticks while the arcade level box is open, on the old board; they tell the line.
-    Table t;
-    setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
-    t.game.state.Target = 3;
-    EXPECT_EQ(toldWithBoxTicks(t, 12, {5, 0}, true), (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
-                                              "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
+    for (const bool boxTicks : {false, true}) {
+        SCOPED_TRACE(boxTicks ? "ticks behind the level box" : "the box closed at once");
+        Table t;
+        setUp(t, interiorPicture({{5, "...5.5"}, {6, "....4"}}), Red);
+        t.game.state.Target = 3;
+        EXPECT_EQ(told(t, 12, {5, 0}, boxTicks),
+                  (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                            "3 red vanished, 1 point, score 1", "Level 2, score 1"}));
+    }
 }
 
 // The bonus text restates the line's points: told apart, "10 points" and "10 point bonus!" once sounded
@@ -238,12 +225,9 @@ TEST(TickWords, theShotsResultComesBeforeTheLevelItEarned)
         Table t;
         setUp(t, interiorPicture({{5, "...5.55"}, {6, "....4"}}), Red);
         t.game.state.Target = 3;
-        const std::vector<std::string> said = toldWithBoxTicks(t, 12, {5, 0}, boxTicks);
-        // The new board takes the line with it when no tick drew it vanishing.
-        const std::vector<std::string> expected{"red landed at row 5, column 5; the purple it hit turned red",
-                                                boxTicks ? "4 red vanished, a 2 point bonus, score 2" : "2 point bonus!",
-                                                "Level 2, score 2"};
-        EXPECT_EQ(said, expected);
+        EXPECT_EQ(told(t, 12, {5, 0}, boxTicks),
+                  (std::vector<std::string>{"red landed at row 5, column 5; the purple it hit turned red",
+                                            "4 red vanished, a 2 point bonus, score 2", "Level 2, score 2"}));
     }
 
     // The strategic level's own bonus follows it.

@@ -14,7 +14,9 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orcaspeech import pump, step  # noqa: E402
 
 game, sounds, shots = sys.argv[1:4]
 os.makedirs(shots, exist_ok=True)
@@ -39,16 +41,6 @@ def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     process.kill()
     sys.exit(1)
-
-
-def step(message):
-    print("--- " + message, flush=True)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def waitfor(condition, seconds, what):
@@ -229,29 +221,31 @@ subprocess.run(["xdotool", "key", "--clearmodifiers", "s"], check=True)
 waitfor(lambda: spoken_joined(r"^Score: -?\d+\. Next block: \w+"), 10, "S does not speak the status")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "b"], check=True)
 waitfor(lambda: spoken_joined(r"blocks? on the board\.$"), 30, "B does not speak the board")
-# Qt gives each item's shortcut as its action's whole key binding; a screen reader that reads only the
-# accelerator part of "mnemonic;shortcut;accelerator" does not say it. Qt's bridge says nothing of a
-# checkable item's state while it is off (no "checkable"), only "checked" once it is on.
-step("the menu items carry their shortcuts, and Colour symbols is checked once Ctrl+B turns it on")
+# A screen reader reads a menu item's shortcut from the last part of "mnemonic;path;accelerator" and says
+# "not checked" only of an item marked checkable or of a check box. Qt 6.4's own items gave the shortcut as
+# the whole binding, which was not read, and its bridge passes no "checkable" on: a checkable item is a
+# check box.
+step("the menu items carry their shortcuts, and Colour symbols is a check box, off, then on after Ctrl+B")
 items = {}
 for name in ["New", "Preferences", "Help", "Quit", "Colour symbols"]:
-    item = waitfor(lambda: find(app, lambda o: o.getRoleName() in ("menu item", "check menu item") and o.name == name),
+    item = waitfor(lambda: find(app, lambda o: o.getRoleName() in ("menu item", "check box") and o.name == name),
                    10, "no menu item %r" % name)
     try:
         binding = item.queryAction().getKeyBinding(0)
     except Exception:
         binding = ""
     states = item.getState()
-    items[name] = (binding, states.contains(pyatspi.STATE_CHECKABLE), states.contains(pyatspi.STATE_CHECKED))
-    print("  %s: key binding %r, checkable %s, checked %s" % ((name,) + items[name]))
-for name, shortcut in [("New", "F2"), ("Preferences", "Ctrl+P"), ("Help", "F1"), ("Quit", "Ctrl+Q"),
-                       ("Colour symbols", "Ctrl+B")]:
-    if shortcut not in items[name][0]:
-        fail("the menu item %r does not carry its shortcut %s: %r" % (name, shortcut, items[name][0]))
+    items[name] = (binding, item.getRoleName(), states.contains(pyatspi.STATE_CHECKED))
+    print("  %s: key binding %r, %s, checked %s" % ((name,) + items[name]))
+for name, binding in [("New", "n;<Alt>g:n;F2"), ("Preferences", "p;<Alt>g:p;<Control>p"), ("Help", "h;<Alt>g:h;F1"),
+                      ("Quit", "q;<Alt>g:q;<Control>q"), ("Colour symbols", "s;<Alt>v:s;<Control>b")]:
+    if items[name][0] != binding:
+        fail("the menu item %r has the key binding %r, not %r" % (name, items[name][0], binding))
+    if items[name][1:] != ("check box" if name == "Colour symbols" else "menu item", False):
+        fail("the menu item %r is a %s, checked %s" % ((name,) + items[name][1:]))
 symbols = find(app, lambda o: o.name == "Colour symbols")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+b"], check=True)
 waitfor(lambda: symbols.getState().contains(pyatspi.STATE_CHECKED), 10, "Colour symbols on is not exposed as checked")
-print("  Colour symbols after Ctrl+B: checkable %s, checked True" % symbols.getState().contains(pyatspi.STATE_CHECKABLE))
 
 step("View > Keys opens a list a screen reader reads row by row, and Escape closes it")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+v", "k"], check=True)

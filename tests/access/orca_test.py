@@ -3,7 +3,7 @@
 # The game with the Orca screen reader, heard through a speech server that writes each utterance to a file:
 # a shot from the keyboard is spoken with its colours, an arcade game at level 10 stays within a couple of
 # utterances a second, and a countdown warning is spoken within a second while Orca reads the board. Run by
-# orca_test.sh inside its own X server and D-Bus session.
+# tests/support/withorca.sh inside its own X server and D-Bus session.
 # With a language, the game alone speaks it (Orca stays English): its window, a launcher's name and a shot are
 # heard in the words of that language's catalogue.
 # Usage: orca_test.py <gyrell> <sounds> [<language> <its .ts catalogue>]
@@ -12,86 +12,28 @@ import os
 import re
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orcaspeech import Orca, pump, step  # noqa: E402
 
 game, sounds = sys.argv[1:3]
 language, catalogue = (sys.argv[3:5] + [None, None])[:2]
 work = tempfile.mkdtemp()
 atexit.register(shutil.rmtree, work, True)
-log = os.path.join(work, "speech.log")
-speechd = os.path.join(work, "config", "speech-dispatcher")
-os.makedirs(os.path.join(speechd, "modules"))
-with open(os.path.join(speechd, "speechd.conf"), "w") as f:
-    f.write('AudioOutputMethod "libao"\nAddModule "logfile" "sd_generic" "logfile.conf"\n'
-            'DefaultModule logfile\nLanguageDefaultModule "en" "logfile"\n')
-# One line per utterance, and a second log with the time each began. While the file "slow" exists, each
-# utterance takes as long as a voice speaking 15 characters a second would, and the next waits for it.
-timed = os.path.join(work, "timed.log")
-slow = os.path.join(work, "slow")
-say = os.path.join(work, "say.sh")
-with open(say, "w") as f:
-    f.write('printf "%%s\\n" "$1" >> %s\nprintf "%%s %%s\\n" "$(date +%%s.%%N)" "$1" >> %s\n'
-            'if [ -f %s ]; then sleep "$(awk -v n=${#1} \'BEGIN { print n / 15 }\')"; fi\n' % (log, timed, slow))
-with open(os.path.join(speechd, "modules", "logfile.conf"), "w") as f:
-    # No splitting at punctuation.
-    f.write("GenericExecuteSynth \"sh %s \\'$DATA\\'\"\n" % say)
-    f.write('GenericCmdDependency "printf"\nGenericDelimiters "~"\nGenericMaxChunkLength 4000\n'
-            'AddVoice "en" "MALE1" "default"\nDefaultVoice "default"\nGenericLanguage "en" "english" "utf-8"\n')
-# The speech server's audio goes nowhere.
-with open(os.path.join(work, ".libao"), "w") as f:
-    f.write("default_driver=null\n")
-gamedir = os.path.join(work, "game")
-os.makedirs(gamedir)
-for name in ["Gyrell1.mid", "gyrell1.wav", "gyrell2.wav", "gyrell3.wav", "gyrell4.wav"]:
-    shutil.copy(os.path.join(sounds, name), gamedir)
-env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work + "/config", XDG_DATA_HOME=work + "/data",
-           XDG_CACHE_HOME=work + "/cache", SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb",
-           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-started = []
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    print("The game announced:\n" + "\n".join("  %.2f %s" % entry for entry in shown), file=sys.stderr)
-    print("Orca said:\n" + said(), file=sys.stderr)
-    for p in started:
-        p.kill()
-    sys.exit(1)
-
-
-def step(message):
-    print("--- " + message, flush=True)
-
-
-def said():
-    try:
-        with open(log, encoding="utf-8", errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
+orca = Orca(work, sounds, lambda: print("The game announced:\n" + "\n".join("  %.2f %s" % entry for entry in shown),
+                                        file=sys.stderr))
+gamedir, slow, said, timeline, key, start, fail = (orca.gamedir, orca.slow, orca.said, orca.timeline, orca.key,
+                                                   orca.start, orca.fail)
+started = orca.started
 
 
 def hear(pattern, seconds, what, since=0):
-    end = time.time() + seconds
-    while time.time() < end:
-        pump()
-        found = re.search(pattern, said()[since:])
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(what)
+    return orca.hear(pattern, seconds, what, since, pump)
 
 
 # The game's announcements as they reach the bus, with the time each arrived.
@@ -120,25 +62,6 @@ def announced(pattern, seconds, what):
     fail(what)
 
 
-def timeline():
-    try:
-        with open(timed, encoding="utf-8", errors="replace") as f:
-            lines = [line.rstrip("\n").split(" ", 1) for line in f if re.match(r"\d+\.\d+ ", line)]
-    except FileNotFoundError:
-        return []
-    return [(float(at), text) for at, text in lines]
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-
-
-def start(program):
-    p = subprocess.Popen(program, cwd=gamedir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    started.append(p)
-    return p
-
-
 step("Orca starts and speaks")
 start(["orca", "--replace"])
 hear(r"Screen reader on", 60, "Orca does not speak")
@@ -160,7 +83,7 @@ if language:
         # The catalogue's text with its placeholders as any words.
         return re.sub(r"%[1-9n]", lambda m: ".+?", re.escape(text).replace(r"\%", "%"))
 
-    env["LANG"] = language + ".UTF-8"
+    orca.env["LANG"] = language + ".UTF-8"
     step("the game speaks %s" % language)
     game_run = start([game])
     notice = translated("Session", "There is no configuration file in the current directly, so sound and music "
@@ -209,6 +132,51 @@ key("space")
 colours = "green|teal|blue|purple|red|orange"
 hear(r"(%s) landed at row \d+, column \d+; the (%s) it hit turned (%s)" % (colours, colours, colours), 15,
      "the keyboard shot is not announced with its colours", mark)
+
+step("the menus are read with their shortcuts, and Colour symbols with its state")
+
+
+def close_menus():
+    # Escape closes the menu, then leaves the menu bar; the focus is back once a launcher is read.
+    mark = len(said())
+    for _ in range(3):
+        key("Escape")
+        time.sleep(0.7)
+        if re.search(r"push button", said()[mark:]):
+            return
+    hear(r"push button", 10, "the focus does not come back to the playfield from the menus", mark)
+
+
+def view_item(name):
+    """Opens the View menu and walks down to the item; what Orca said meanwhile."""
+    mark = len(said())
+    key("alt+g")
+    hear(r"New F2", 15, "the Game menu does not open", mark)
+    key("Right")
+    for _ in range(8):
+        key("Down")
+        time.sleep(0.4)
+        if name in said()[mark:]:
+            break
+    return mark
+
+
+# Qt 6.4's own items gave the shortcut where Orca does not read it, and Colour symbols no state while off.
+mark = len(said())
+key("alt+g")
+hear(r"\bNew F2\b", 15, "the Game menu's New is not read with its shortcut F2", mark)
+key("Down")
+hear(r"\bPreferences Ctrl\+P\b", 15, "Preferences is not read with its shortcut Ctrl+P", mark)
+close_menus()
+mark = view_item("Colour symbols")
+hear(r"Colour symbols check box not checked\.?\nCtrl\+B", 15, "Colour symbols is not read as not checked with Ctrl+B",
+     mark)
+key("Return")
+time.sleep(0.5)
+mark = view_item("Colour symbols")
+hear(r"Colour symbols check box checked\.?\nCtrl\+B", 15, "Colour symbols is not read as checked once on", mark)
+close_menus()
+print("\n".join("  heard: " + line for line in said()[mark:].splitlines()))
 key("ctrl+q")
 hear(r"You have been playing", 30, "no play-time message at the quit")
 key("Return")

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -20,10 +22,12 @@
 
 #include "accessibleboard.h"
 #include "announcer.h"
+#include "fakefrontend.h"
 #include "geometry.h"
 #include "gyrellform.h"
 #include "gyrellhigh.h"
 #include "mainpic.h"
+#include "modaldriver.h"
 #include "testingform.h"
 #include "viewsettings.h"
 
@@ -82,6 +86,59 @@ TEST_F(Window, colourSymbolsAreOffByDefaultAndCtrlBTurnsThemOnAndOffAndRemembers
     item->trigger();
     EXPECT_FALSE(loadViewsettings().colourSymbols);
     EXPECT_EQ(form_->mainpic().picture(), before);
+}
+
+// A screen reader reads the shortcut from the third part of an item's key binding and says "not checked"
+// only of an item marked checkable or of a check box; Qt 6.4's own items gave the shortcut alone, so
+// nothing was read, and left Colour symbols unmarked while it was off.
+TEST_F(Window, theMenuItemsCarryTheirShortcutsAndTheirCheckedStateForAssistiveTechnologies)
+{
+    const struct {
+        const char* name;
+        const char* binding;
+        bool checkable;
+    } items[] = {
+        {"New", "n;<Alt>g:n;F2", false},
+        {"Preferences", "p;<Alt>g:p;<Control>p", false},
+        {"Help", "h;<Alt>g:h;F1", false},
+        {"Quit", "q;<Alt>g:q;<Control>q", false},
+        {"Zoom In", "i;<Alt>v:i;<Control>plus", false},
+        {"Zoom Out", "o;<Alt>v:o;<Control>minus", false},
+        {"Actual Size", "a;<Alt>v:a;<Control>0", false},
+        {"Colour symbols", "s;<Alt>v:s;<Control>b", true},
+        {"Full Screen", "f;<Alt>v:f;F11", true},
+        {"Language", "l;<Alt>v:l;", false},
+    };
+    QHash<QString, QAccessibleInterface*> found;
+    for (QMenu* menu : form_->menuBar()->findChildren<QMenu*>()) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->childCount(); ++i)
+            found.insert(list->child(i)->text(QAccessible::Name), list->child(i));
+    }
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        QAccessibleInterface* entry = found.value(QLatin1String(item.name));
+        ASSERT_NE(entry, nullptr) << QStringList(found.keys()).join('|').toStdString();
+        EXPECT_EQ(entry->role(), item.checkable ? QAccessible::CheckBox : QAccessible::MenuItem);
+        ASSERT_NE(entry->actionInterface(), nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(entry->actionInterface()->keyBindingsForAction(press).join(';').toStdString(), item.binding);
+        EXPECT_EQ(entry->state().checkable, item.checkable);
+        EXPECT_FALSE(entry->state().checked);
+    }
+    // A submenu's item holds the submenu, which names it as its parent.
+    QAccessibleInterface* language = found.value(QStringLiteral("Language"));
+    ASSERT_EQ(language->childCount(), 1);
+    EXPECT_EQ(language->child(0)->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(language->child(0)->parent()->object(), language->object());
+    EXPECT_EQ(language->child(0)->child(0)->text(QAccessible::Name), QStringLiteral("System default"));
+    // Its state follows the item, and its press is the item's.
+    QAccessibleInterface* symbols = found.value(QStringLiteral("Colour symbols"));
+    symbols->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form_->findChild<QAction*>(QStringLiteral("Coloursymbols"))->isChecked());
+    EXPECT_TRUE(symbols->state().checked);
+    EXPECT_TRUE(symbols->state().checkable);
 }
 
 TEST_F(Window, thePlayfieldsLaunchersFireThroughTheirPressActionAndFollowTheKeyboard)
@@ -291,6 +348,32 @@ TEST_F(Listening, aCountdownWarningCutsInBeforeTheRestOfALongReview)
     QTest::qWait(2500);
     EXPECT_EQ(texts().mid(static_cast<int>(said)).filter(QStringLiteral("on the board")).size(), 0)
         << texts().join('|').toStdString();
+}
+
+// What the shot that ends an arcade level did is said before its level box opens, and once. The box was
+// read first, and the shot a quarter of a second later, from the first tick behind the box.
+TEST_F(Listening, theShotThatEndsAnArcadeLevelIsSaidBeforeItsLevelBox)
+{
+    Game& game = form_->game();
+    game.grid = Grid::fromPicture(gyrell::testing::interiorPicture({{5, "...5.5"}, {6, "....4"}}));
+    game.state.Blockqueue[0] = 5;
+    game.state.Target = 3;
+    game.state.Blocksleft = 20;
+    QString atBox;
+    gyrell::testing::Modalscript script;
+    script.then([&](QDialog& box) {
+        atBox = door_->announcement();
+        return gyrell::testing::Modalscript::click(box, QMessageBox::Ok);
+    });
+    game.pressLauncher({5, 0});
+    form_->Timer1().start();
+    const bool closed = QTest::qWaitFor([&] { return script.done(); }, 10000);
+    form_->Timer1().stop();
+    ASSERT_TRUE(closed) << "no level box";
+    EXPECT_EQ(atBox.toStdString(), "red landed at row 5, column 5; the purple it hit turned red. "
+                                   "3 red vanished, 1 point, score 1. Level 2, score 1");
+    QTest::qWait(1000);
+    EXPECT_EQ(texts().filter(QStringLiteral("landed")).size(), 1) << texts().join('|').toStdString();
 }
 
 // The help window lists every key for a screen reader beside its fixed texts, and Escape closes it.

@@ -194,23 +194,27 @@ TEST(Tickreport, aPressAtTheAutomaticLaunchSaysWhatBecameOfTheBlockItLeftBehind)
     EXPECT_EQ(t.game.grid(12, 2), 2);
 }
 
-// The arcade level box runs ticks on the old board while it is open. The first of them reports the line
-// the outer tick found, nobody having read it yet; the outer tick then reports only what came after.
-TEST(Tickreport, aTickInsideTheLevelBoxReportsTheOuterTicksLineAndTheOuterTickWhatFollowed)
+// The arcade level box runs ticks on the old board while it is open. The report ends as the box opens, so
+// that the window tells the line that earned the level before the box is read; the ticks inside the box and
+// the rest of the outer tick then report only what each did. Once, the first tick inside the box reported
+// the outer tick's line, and the line was heard after the box.
+TEST(Tickreport, theLevelBoxEndsTheReportSoTheTicksInsideItAndTheOuterTickReportOnlyWhatFollowed)
 {
     Reporttable t(0, interiorPicture({{1, "111"}}));
     t.game.state.Target = 3;
+    std::string atBox;
     std::vector<std::string> inside;
     t.front.whileOpen = [&](const std::string& kind) {
         if (kind != "level") return;
+        atBox = summary(t.game.report()) + " at level " + std::to_string(t.game.state.Level);
         for (int i = 0; i < 2; ++i) {
             t.tick();
             inside.push_back(summary(t.game.report()) + " at level " + std::to_string(t.game.state.Level));
         }
     };
     t.tick();
-    EXPECT_EQ(inside, (std::vector<std::string>{"vanished 1,1:1 2,1:1 3,1:1 for 1; from 1/20/500 at level 2",
-                                                 "from 2/20/498 at level 2"}));
+    EXPECT_EQ(atBox, "vanished 1,1:1 2,1:1 3,1:1 for 1; from 1/20/500 at level 2");
+    EXPECT_EQ(inside, (std::vector<std::string>{"from 2/20/499 at level 2", "from 2/20/498 at level 2"}));
     EXPECT_EQ(summary(t.game.report()), "from 2/20/497");
 }
 
