@@ -151,6 +151,10 @@ private slots:
                 QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(language.code), bad.join(u'\n'))));
             }
             checkPanel(ratio, language.code);
+            // GYRELL_FIT_REPORT=1 lists the sizes each language gives the dialogs.
+            if (qEnvironmentVariableIsSet("GYRELL_FIT_REPORT"))
+                for (QWidget* dialog : dialogs())
+                    qInfo("%s %s %dx%d", language.code, dialog->metaObject()->className(), dialog->width(), dialog->height());
         }
     }
 
