@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -13,6 +14,17 @@
 namespace gyrell {
 
 namespace {
+
+// Qt's own words on the boxes' buttons and in the name field's menu, also in the game's catalogues: Debian ships
+// no Qt catalogue for some of the game's languages, and where it does, the game's says the same.
+[[maybe_unused]] constexpr const char* Qtwords[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),     QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),  QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),       QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),       QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),      QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+};
 
 // Room in a title bar besides the caption: the window icon and the close, minimize and maximize buttons.
 constexpr int Titlebarbuttons = 130;

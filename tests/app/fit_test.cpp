@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 #include "accessibleboard.h"
 #include "announcer.h"
@@ -232,6 +235,15 @@ private slots:
         }
         keys->close();
         checkPanel(form_->mainpic().devicePixelRatioF(), "pseudo");
+
+        // Qt's own words: a box's buttons and the name field's menu.
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+        for (QAbstractButton* button : box.buttons()) QVERIFY2(bracketed(button->text()), qPrintable(button->text()));
+        auto* name = dialogs()[2]->findChild<QLineEdit*>();
+        QVERIFY(name);
+        const std::unique_ptr<QMenu> menu(name->createStandardContextMenu());
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator()) QVERIFY2(bracketed(item->text()), qPrintable(item->text()));
 
         // The boxes' texts, the words and the accessibility tree.
         for (const char* text : {Text::Gameover, Text::Newgamequestion})
