@@ -49,7 +49,12 @@ public:
     // Stops and closes the five players; the device goes with the board.
     void shutdown();
 
-    Audiodevice& device() { return audio_; }
+    // Taken over first, as every call that plays does: a device still opening would never rest.
+    Audiodevice& device()
+    {
+        audio_.settle();
+        return audio_;
+    }
 
 private:
     // Declared first, so that it is opened before the players and closed after them.
