@@ -52,12 +52,19 @@ void closeOutput(SDL_AudioDeviceID id, bool subsystem)
 
 }  // namespace
 
-Audiodevice::Audiodevice(Start start) : opening_(std::make_shared<Opening>()), openedAt_(std::chrono::steady_clock::now())
+Audiodevice::Audiodevice(Start start) : opening_(std::make_shared<Opening>())
 {
     // SIGINT and SIGTERM stay with the game, not with SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "The Gyrell");
+    if (start == Start::Waiting) settle();
+}
 
+void Audiodevice::open()
+{
+    if (opened_) return;
+    opened_ = true;
+    openedAt_ = std::chrono::steady_clock::now();
     SDL_AudioSpec wanted{};
     wanted.freq = Rate;
     wanted.format = AUDIO_S16SYS;
@@ -99,13 +106,13 @@ Audiodevice::Audiodevice(Start start) : opening_(std::make_shared<Opening>()), o
         opening->done = true;
         opening->answered.notify_all();
     }).detach();
-    if (start == Start::Waiting) settle();
 }
 
 void Audiodevice::settle()
 {
     if (settled_) return;
     settled_ = true;
+    open();
     if (opening_) {
         std::unique_lock lock(opening_->mutex);
         opening_->answered.wait_until(lock, openedAt_ + Openwait, [this] { return opening_->done; });

@@ -37,13 +37,17 @@ public:
 
     // When SDL cannot open an output the device stays silent: voices attach and are never rendered, and
     // available() says so. The output is opened on a thread of its own: a sound server that does not answer
-    // within Openwait leaves the game silent until it does (see adopt). Waiting, the constructor waits for
-    // the answer; in the background it leaves that to settle(), and the game builds its window meanwhile
-    // (the session bus SDL connects to, and a sound server, take milliseconds).
+    // within Openwait leaves the game silent until it does (see adopt). Waiting, the constructor opens and
+    // waits for the answer; in the background the owner calls open() once it has made whatever else asks SDL
+    // (its waves: SDL's hints are not safe to read while another thread starts the audio), and settle() takes
+    // the answer later while the game builds its window (the session bus SDL connects to, and a sound
+    // server, take milliseconds).
     enum class Start { Waiting, Background };
     explicit Audiodevice(Start start = Start::Waiting);
-    // Waits once for what is left of Openwait from the construction, and takes over the output if it came:
-    // what the waiting constructor does.
+    // Starts the opening on its thread; once.
+    void open();
+    // Opens if not yet, waits once for what is left of Openwait from the opening, and takes over the output
+    // if it came: what the waiting constructor does.
     void settle();
     ~Audiodevice();
     Audiodevice(const Audiodevice&) = delete;
@@ -92,6 +96,7 @@ private:
     bool subsystem_ = false;   // SDL's audio subsystem was started and must be stopped again
     std::shared_ptr<Opening> opening_;   // until the opening thread has answered
     std::chrono::steady_clock::time_point openedAt_;
+    bool opened_ = false;
     bool settled_ = false;
     bool paused_ = false;
     std::vector<Voice*> voices;

@@ -24,6 +24,8 @@ Soundboard::Soundboard(const Soundfilereader& files, std::filesystem::path tuneC
       Blaatsound(audio_, "gyrell4.wav", files.read("gyrell4.wav"), Effectgain)
 {
     MediaPlayer1.setAutoRewind(false);
+    // After the waves, which SDL decodes on this thread.
+    audio_.open();
 }
 
 Soundboard::~Soundboard() = default;
