@@ -64,7 +64,6 @@ void growToFit(QWidget& dialog)
     std::sort(children.begin(), children.end(), [](QWidget* a, QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
-    int grownRight = 0, grownDown = 0;
     for (QWidget* control : children) {
         if (isFrame(*control) && !qobject_cast<QGroupBox*>(control)) continue;
         const QRect was = control->geometry();
@@ -87,8 +86,6 @@ void growToFit(QWidget& dialog)
             }
             other->setGeometry(r);
         }
-        grownRight = std::max(grownRight, dx);
-        grownDown = std::max(grownDown, dy);
     }
     int right = 0, bottom = 0, englishRight = 0, englishBottom = 0;
     for (QWidget* child : children) {

@@ -98,6 +98,9 @@ const Playfield::Maskref& Playfield::maskFor(const Wording& words, int room)
     const std::string& text = words.text;
     if (auto found = masks_.find(text); found != masks_.end())
         return found->second;
+    // Countdown values make new texts all game long; a bounded cache keeps memory flat.
+    if (masks_.size() >= 4096)
+        masks_.clear();
     // English fits as it always did; a longer language shrinks the line's type, to no less than two thirds.
     if (translating()) {
         const QString shown = QString::fromStdString(text);
@@ -112,9 +115,6 @@ const Playfield::Maskref& Playfield::maskFor(const Wording& words, int room)
             return masks_.emplace(text, std::make_shared<const Textmask>(std::move(mask))).first->second;
         }
     }
-    // Countdown values make new texts all game long; a bounded cache keeps memory flat.
-    if (masks_.size() >= 4096)
-        masks_.clear();
     // Drawing a new countdown value whole costs twice a tick at rest; its pieces are ready.
     Textmask mask;
     const std::string_view view(text);

@@ -29,8 +29,8 @@ enum Caption { Score, Nextblock, Training, Strategic, Countdown, Blocksleft, Lev
 // Looked up once a language, not once a tick: the countdown's line is made anew every tick.
 const std::string& caption(Caption which)
 {
-    //: The panel's captions; the number follows each at once, and the line must fit the panel at its
-    //: width of 27 "0" digits.
+    //: The panel's captions; the number follows each at once. Keep them short: a line wider than the
+    //: panel is drawn in smaller type.
     static const char* const sources[Count] = {
         GYRELL_NOOP("Panel", "Score:"),       GYRELL_NOOP("Panel", "Next block:"),
         GYRELL_NOOP("Panel", "Training mode active"), GYRELL_NOOP("Panel", "Strategic mode active"),

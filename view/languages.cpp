@@ -29,12 +29,6 @@ std::string spokenText(const char* context, const char* source, const char* disa
     return text.isEmpty() ? std::string(source) : text.toStdString();
 }
 
-bool known(std::string_view code)
-{
-    return code == Pseudolanguage ||
-           std::any_of(Languages.begin(), Languages.end(), [code](const Language& l) { return code == l.code; });
-}
-
 // "de_DE.UTF-8@euro" → "de_DE"; "zh-Hant-TW" → "zh_Hant_TW".
 std::string bare(std::string_view locale)
 {
@@ -50,7 +44,7 @@ std::string catalogueFor(std::string_view locale)
     const std::string language = name.substr(0, name.find('_'));
     if (language.empty()) return {};
     if (language == "en") return "en";
-    if (known(name)) return name;
+    if (isLanguage(name)) return name;
     if (language == "zh") {
         const bool traditional = name.find("Hant") != std::string::npos || name.find("_TW") != std::string::npos ||
                                  name.find("_HK") != std::string::npos || name.find("_MO") != std::string::npos;
@@ -58,7 +52,7 @@ std::string catalogueFor(std::string_view locale)
     }
     if (language == "no" || language == "nn") return "nb";
     if (language == "pt") return name.find("_BR") != std::string::npos ? "pt_BR" : "pt";
-    return known(language) ? language : std::string();
+    return isLanguage(language) ? language : std::string();
 }
 
 std::string_view env(const char* name)
@@ -69,10 +63,16 @@ std::string_view env(const char* name)
 
 }  // namespace
 
+bool isLanguage(std::string_view code)
+{
+    return code == Pseudolanguage ||
+           std::any_of(Languages.begin(), Languages.end(), [code](const Language& l) { return code == l.code; });
+}
+
 std::string chooseLanguage(std::string_view choice, std::string_view language, std::string_view lcAll,
                            std::string_view lcMessages, std::string_view lang)
 {
-    if (!choice.empty() && known(choice)) return std::string(choice);
+    if (!choice.empty() && isLanguage(choice)) return std::string(choice);
     const std::string_view messages = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
     const std::string locale = bare(messages);
     if (locale.empty() || locale == "C" || locale == "POSIX") return "en";

@@ -30,6 +30,9 @@ inline constexpr std::array<Language, 26> Languages{{
 // The made-up language whose every text is longer and accented, for checking that all goes through here.
 inline constexpr std::string_view Pseudolanguage = "pseudo";
 
+// Whether the game has this language (a code of the table, or the pseudo-language).
+bool isLanguage(std::string_view code);
+
 // The catalogue to load for a saved choice (a code from the table, or "" for the desktop's), given the
 // environment as gettext reads it: a C or POSIX locale means English whatever LANGUAGE says, otherwise the
 // first of LANGUAGE's list, then the messages locale, that the game has. "en" for English.

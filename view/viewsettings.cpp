@@ -100,7 +100,7 @@ bool readViewText(std::string_view text, Viewsettings& view)
             read.colourSymbols = lower == "true" || lower == "1";
         } else if (key == "language") {
             // Only a language the game has; anything else is the desktop's.
-            read.language = chooseLanguage(value, {}, {}, {}, {}) == value ? std::string(value) : std::string();
+            read.language = isLanguage(value) ? std::string(value) : std::string();
         }
     }
     view = read;
